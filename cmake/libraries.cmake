@@ -1,0 +1,30 @@
+# Every third-party library as a target lib::NAME. `./run` installs the packages that provide them.
+find_package(PkgConfig REQUIRED)
+
+# Compile flags are left out on purpose: one precompiled header has to fit every target.
+function(import_library name)
+  add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+  target_include_directories(lib::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+  target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+import_library(bullet bullet)
+import_library(curl libcurl)
+import_library(fmt fmt)
+import_library(freetype freetype2)
+import_library(gles glesv2)
+import_library(gtest gtest_main gmock)
+import_library(httplib cpp-httplib openssl)
+import_library(icu icu-uc icu-i18n)
+import_library(imgui imgui stb)
+import_library(json nlohmann_json)
+import_library(nettle nettle)
+import_library(openal openal)
+import_library(sdl sdl2)
+import_library(sqlite sqlite3)
+import_library(stb stb)
+
+find_package(Boost REQUIRED QUIET)
+add_library(lib::boost INTERFACE IMPORTED GLOBAL)
+target_link_libraries(lib::boost INTERFACE Boost::headers)

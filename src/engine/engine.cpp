@@ -1,0 +1,75 @@
+#include "engine/engine.h"
+
+#include <utility>
+
+#include "engine/core/global.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(engine::Devices devices) : devices(devices), lastFrameTime(devices.clock.Seconds()) {
+  if (current) throw std::logic_error("There is an engine already");
+  detail::DestroyGlobals();
+  current = this;
+  random::Reseed(random::FreshSeed());
+}
+
+Engine::~Engine() {
+  World::Get().DestroyEverything();
+  frameEnded();
+  detail::DestroyGlobals();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("There is no engine");
+  return *current;
+}
+
+void Engine::RunFrame() {
+  World& world = World::Get();
+  const double now = devices.clock.Seconds();
+  time::detail::BeginFrame(now - std::exchange(lastFrameTime, now));
+
+  scenes::detail::LoadRequested();
+  frameBegan();
+
+  input::detail::BeginFrame(devices.input);
+  // HOOK: interface events
+
+  world.StartPending();
+
+  while (time::detail::NextStep()) {
+    world.RunStepHandlers();
+    // HOOK: step tweens
+
+    // HOOK: simulation, contacts
+
+    detail::ResumeRoutines(detail::RoutinePhase::Step);
+  }
+
+  world.RunFrameHandlers();
+  // HOOK: frame tweens, animators
+
+  detail::ResumeRoutines(detail::RoutinePhase::Frame);
+  // What this frame has made or shown is set up before anybody sees it.
+  world.StartPending();
+  world.RunLateHandlers();
+  // HOOK: layout
+
+  drawing();
+  detail::ResumeRoutines(detail::RoutinePhase::EndOfFrame);
+  world.DestroyDue();
+  frameEnded();
+}
+
+}  // namespace engine
