@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/rect.h"
+
+namespace engine {
+
+/// Red, green, blue and alpha, premultiplied.
+using Pixel = glm::vec<4, std::uint8_t>;
+
+/// Pixels in rows from the bottom up.
+struct Bitmap {
+  Vec2i size;
+  std::vector<Pixel> pixels;
+
+  Bitmap() = default;
+  explicit Bitmap(Vec2i size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {}
+
+  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+  Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+
+  /// The same picture with another number of pixels: averaged when smaller, interpolated when larger.
+  Bitmap Resized(Vec2i newSize) const;
+};
+
+/// A picture for the interface: a cheap shared value that may be empty. It is painted only when it is first
+/// drawn. Its name identifies the picture: sprites of one name are equal and are painted once.
+class Sprite {
+ public:
+  /// Paints the whole sprite, ideally with that many pixels; any other number is resized to fit.
+  using Painter = std::function<Bitmap(Vec2i pixels)>;
+
+  Sprite() = default;
+
+  /// `size` and the nine-slice `borders` are canvas units.
+  Sprite(std::string name, Vec2 size, Painter painter, Padding borders = {});
+
+  /// One character of the colour icon font, such as "🚂". It is sharp up to about 250 canvas units.
+  static Sprite Icon(std::string_view character);
+
+  explicit operator bool() const { return data != nullptr; }
+  bool operator==(const Sprite& other) const { return Name() == other.Name(); }
+
+  // An empty sprite has no name, size or borders.
+  const std::string& Name() const;
+  Vec2 Size() const;
+  Padding Borders() const;
+
+  /// The picture with exactly that many pixels; transparent for an empty sprite.
+  Bitmap Paint(Vec2i pixels) const;
+
+ private:
+  struct Data;
+  std::shared_ptr<const Data> data;
+};
+
+/// A named set of sprites.
+struct SpriteAtlas {
+  std::string name;
+  std::vector<Sprite> sprites;
+};
+
+}  // namespace engine
