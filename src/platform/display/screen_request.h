@@ -24,7 +24,7 @@ struct ScreenRequest {
   glm::ivec2 SizeOrDefault() const { return size.value_or(glm::ivec2(kPhone.width, kPhone.height)); }
 
  private:
-  static constexpr engine::ScreenInfo kPhone;
+  static constexpr engine::ScreenInfo kPhone{};
 };
 
 }  // namespace platform
