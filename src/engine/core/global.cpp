@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/launch_reset.h"
+
 namespace engine::detail {
 namespace {
 
@@ -17,6 +19,7 @@ void DestroyGlobals() {
     destructors.pop_back();
     destroy();
   }
+  LaunchReset::RunAll();
 }
 
 }  // namespace engine::detail

@@ -1,0 +1,34 @@
+#pragma once
+
+/// A panel's hold on the game. It tells the hub only when its own state changes, so a panel that is opened
+/// twice pauses once, and one that is closed while it is not open releases nobody else's pause.
+///
+///     PauseHold hold{{.offers = true}};
+///     hold.Set(true);
+///
+/// A hold that is destroyed releases nothing: panels end with their scene, and so do all requests.
+class PauseHold {
+ public:
+  /// What is held, in the order in which it is raised.
+  struct Scope {
+    bool play = true;               ///< `ChangeTimeScaleStatus`
+    bool offers = false;            ///< `ControlOfferActivatorStatus`
+    bool currencyPriority = false;  ///< `ChangeCurrencyFieldsVisibilityPriority`
+  };
+
+  /// Holds play alone.
+  PauseHold() = default;
+  explicit PauseHold(Scope scope) : scope(scope) {}
+
+  PauseHold(const PauseHold&) = delete;
+  PauseHold& operator=(const PauseHold&) = delete;
+
+  /// Takes or releases the hold. False when it was in that state already.
+  bool Set(bool hold);
+
+  bool IsHeld() const { return held; }
+
+ private:
+  Scope scope;
+  bool held = false;
+};
