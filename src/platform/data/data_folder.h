@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The whole of any file. Throws `FileError`.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+/// The platform's own place for this user's game data. Throws `LaunchError` when there is none.
+std::filesystem::path DefaultDataFolder();
+
+enum class Durability {
+  Synced,    ///< On the disk before it takes the old file's place: survives a power cut, but is slow.
+  Unsynced,  ///< Survives the death of the process.
+};
+
+/// The folder that holds all that the game stores, locked for as long as this lives. Names are those of
+/// files in it. What fails throws `FileError` and leaves the old data as it was.
+class DataFolder {
+ public:
+  /// Creates it when it is missing. Throws `LaunchError` when it is unwritable or another game holds it.
+  explicit DataFolder(std::filesystem::path folder);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  ~DataFolder();
+
+  const std::filesystem::path& Path() const { return folder; }
+
+  bool Exists(std::string_view name) const;
+  std::string Read(std::string_view name) const;
+
+  /// At every moment the file holds either the old text or the new one.
+  void Replace(std::string_view name, std::string_view text, Durability durability) const;
+
+  /// The same, and the old text stays as the file's previous version, NAME.previous.
+  void ReplaceKeepingPrevious(std::string_view name, std::string_view text, Durability durability) const;
+
+  /// Adds to a log. One that would outgrow `limit` bytes becomes the previous version first.
+  void Append(std::string_view name, std::string_view text, std::size_t limit) const;
+
+  /// Keeps a damaged file as NAME.damaged-N, which nothing overwrites. Its previous version, if there is
+  /// one, takes its place.
+  void SetAside(std::string_view name) const;
+
+  /// Deletes the file and its previous version, where they exist.
+  void Remove(std::string_view name) const;
+
+ private:
+  std::filesystem::path folder;
+  int lock = -1;
+};
+
+}  // namespace platform

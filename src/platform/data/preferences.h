@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+class DataFolder;
+class PreferencesFile;
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// Small values by key that last across launches. A change is visible at once and stored by `Commit`.
+/// A key that is missing, or holds another type, reads as the fallback.
+class Preferences {
+ public:
+  /// A damaged store is set aside and an empty one begun. Throws `LaunchError` when that fails too.
+  explicit Preferences(const DataFolder& folder);
+  ~Preferences();
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const { return values.contains(key); }
+  void DeleteKey(std::string_view key);
+
+  const PreferenceMap& All() const { return values; }
+
+  /// Stores all changes as one transaction; without any it does nothing. After a failure, which is logged,
+  /// the old data stands and the changes wait for the next call.
+  void Commit();
+
+ private:
+  void Set(std::string_view key, PreferenceValue value);
+
+  std::unique_ptr<PreferencesFile> file;
+  PreferenceMap values;
+  std::set<std::string, std::less<>> changedKeys;
+  bool failing = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/online/web.h"
+
+namespace platform {
+
+class CallbackQueue;
+struct Settings;
+
+/// The game's way to the outside. Unless the settings name a time server, an embedded one answers with the
+/// device's clock.
+class Network {
+ public:
+  std::unique_ptr<Web> web;  ///< Takes every request but those to the embedded time server.
+
+  Network(const Settings& settings, CallbackQueue& callbacks);
+
+  const std::string& TimeServerUrl() const { return timeServerUrl; }
+
+  void Get(const std::string& url, WebCallback done);
+
+  /// While this is false, every new request ends as a connection error.
+  bool Connected() const { return connected; }
+  void SetConnected(bool value) { connected = value; }
+
+  /// Puts the embedded time server's clock further ahead of the device's.
+  void MoveTime(std::chrono::seconds amount) { timeOffset += amount; }
+
+ private:
+  CallbackQueue& callbacks;
+  std::string timeServerUrl;
+  std::chrono::seconds timeOffset{0};
+  bool connected = true;
+};
+
+}  // namespace platform
