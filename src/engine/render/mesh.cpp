@@ -1,0 +1,18 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+Mesh::Mesh(std::vector<Vertex> meshVertices, std::vector<std::uint32_t> meshIndices)
+    : vertices(std::move(meshVertices)), indices(std::move(meshIndices)) {
+  const auto isVertex = [this](std::uint32_t index) { return index < vertices.size(); };
+  if (indices.size() % 3 != 0 || !std::ranges::all_of(indices, isVertex)) {
+    throw std::invalid_argument("A mesh's indices must make whole triangles of its vertices");
+  }
+  if (!vertices.empty()) bounds = engine::Bounds::Around(vertices.front().position);
+  for (const Vertex& vertex : vertices) bounds.Enclose(vertex.position);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+namespace engine {
+class Camera;
+class Renderer;
+}  // namespace engine
+
+/// Both draw into the bound framebuffer, which needs a depth buffer, and leave it bound with a viewport of
+/// the whole screen, texture unit 0 active, and depth test, culling and blending off. Program, vertex array
+/// and textures are left as they fall.
+namespace engine::render {
+
+/// The renderers on the camera's layers, with shadows. The first camera of a frame replaces the picture.
+void DrawWorld(const Camera& camera, bool first);
+
+/// For what stands on a canvas: lit from the viewer's upper left, depth-tested only among themselves, and
+/// clipped by the scissor test if that is on.
+void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers);
+
+}  // namespace engine::render

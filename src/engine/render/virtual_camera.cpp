@@ -1,0 +1,100 @@
+#include "engine/render/virtual_camera.h"
+
+#include <limits>
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCirclePoints = 48;
+constexpr float kSettleSeconds = 0.15f;
+
+/// The share of a distance that is left after this frame.
+float Remaining(float dampingSeconds) {
+  return dampingSeconds > 0 ? std::exp(-static_cast<float>(time::RealFrameDelta()) / dampingSeconds) : 0;
+}
+
+/// Pushes the four side planes of a view outwards until they hold every sphere, and finds where they meet.
+/// All is in the camera's space; `low` and `high` are the planes' slopes.
+class ViewFit {
+ public:
+  ViewFit(Vec2 low, Vec2 high) : low(low), high(high) {}
+
+  bool Empty() const { return lowReach.x == kFar; }
+
+  void Hold(Vec3 center, float radius) {
+    lowReach = glm::min(lowReach, Vec2(center) - low * center.z - radius * glm::sqrt(1.f + low * low));
+    highReach = glm::max(highReach, Vec2(center) - high * center.z + radius * glm::sqrt(1.f + high * high));
+  }
+
+  Vec3 Eye() const {
+    const Vec2 depths = (lowReach - highReach) / (high - low);
+    const float z = std::min(depths.x, depths.y);
+    return {(lowReach + highReach + (low + high) * z) / 2.f, z};
+  }
+
+ private:
+  static constexpr float kFar = std::numeric_limits<float>::max();
+
+  Vec2 low;
+  Vec2 high;
+  Vec2 lowReach{kFar};
+  Vec2 highReach{-kFar};
+};
+
+}  // namespace
+
+void VirtualCamera::OnLateFrame() {
+  if (follow) Transform().SetPosition(follow->Position() + follow->ToWorldDirection(followOffset));
+  if (lookAt) Transform().LookAt(lookAt->Position());
+
+  const Ref<Camera> output = camera ? camera : Camera::Main();
+  if (!output) return;
+  output->fieldOfView = std::max(fieldOfView, framing.minimumFieldOfView);
+  Place(*output, Transform().Position() + Transform().ToWorldDirection(FramingShift(*output)));
+}
+
+Vec3 VirtualCamera::FramingShift(const Camera& output) {
+  const Vec2 half = output.HalfExtentAt(1);
+  ViewFit fit((framing.viewport.Min() * 2.f - 1.f) * half, (framing.viewport.Max() * 2.f - 1.f) * half);
+  const auto toLocal = [this](Vec3 point) {
+    return Transform().ToLocalDirection(point - Transform().Position());
+  };
+
+  for (const auto& [target, radius] : framing.targets) {
+    if (target) fit.Hold(toLocal(target->Position()), radius);
+  }
+  if (lookAt && framing.height != 0) fit.Hold(toLocal(lookAt->Position() + kUp * framing.height), 0);
+  if (lookAt && framing.groundRadius > 0) {
+    // The circle's points turn with the camera, so that the fit stands still during an orbit.
+    const Vec3 center = toLocal(lookAt->Position());
+    const Vec3 ahead = glm::cross(kRight, Transform().ToLocalDirection(kUp));
+    for (int i = 0; i < kCirclePoints; ++i) {
+      const float angle = 2 * kPi * static_cast<float>(i) / kCirclePoints;
+      fit.Hold(center + (kRight * std::cos(angle) + ahead * std::sin(angle)) * framing.groundRadius, 0);
+    }
+  }
+
+  if (fit.Empty()) {
+    shift.reset();
+  } else {
+    shift = glm::mix(fit.Eye(), shift.value_or(fit.Eye()), Remaining(framing.damping));
+  }
+  return shift.value_or(Vec3());
+}
+
+void VirtualCamera::Place(const Camera& output, Vec3 position) const {
+  engine::Transform& own = output.Transform();
+  engine::Transform& mount = own.Parent() ? *own.Parent() : own;
+  if (&mount != &own) {
+    own.SetLocalPosition(MoveTowards({}, own.LocalPosition() * Remaining(kSettleSeconds), leash));
+  }
+  const Quat rotation = Transform().Rotation();
+  mount.SetPosition(position);
+  mount.SetRotation(rotation);
+}
+
+}  // namespace engine
