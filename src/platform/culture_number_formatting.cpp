@@ -46,7 +46,7 @@ struct Digits {
     digits.resize(std::clamp(count, 0, Count()));
     while (digits.ends_with(up ? '9' : '0')) digits.pop_back();
     if (up && digits.empty()) {
-      digits = "1";
+      digits += '1';
       ++point;
     } else if (up) {
       ++digits.back();

@@ -54,7 +54,7 @@ std::optional<std::string> ReadMagnitude(Reader& reader, const NumberSymbols& sy
   while (!number.empty() && reader.TakeGroupSeparator(symbols)) number += reader.TakeDigits();
   const auto fraction = reader.Take(symbols.decimalSeparator) ? reader.TakeDigits() : "";
   if (number.empty() && fraction.empty()) return std::nullopt;
-  if (number.empty()) number = "0";
+  if (number.empty()) number += '0';
   if (!fraction.empty()) number.append(".").append(fraction);
 
   if (reader.Take("e") || reader.Take("E")) {
