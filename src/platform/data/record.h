@@ -2,15 +2,16 @@
 
 #include <array>
 #include <concepts>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <ranges>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/enum.h"
 #include "engine/core/for_each.h"
+#include "engine/core/resources.h"
 #include "engine/math/vector.h"
 #include "platform/data/json_reader.h"
 
@@ -60,7 +61,7 @@ concept Vector = std::same_as<T, std::vector<typename T::value_type>>;
 template <class T>
 concept Coordinates = std::same_as<T, glm::vec<T::length(), typename T::value_type>>;
 
-void ReadAssetFile(std::string_view path, const std::function<void(const JsonReader&)>& read);
+void ReadAuthoredFile(const std::filesystem::path& file, const std::function<void(const JsonReader&)>& read);
 
 }  // namespace detail
 
@@ -159,13 +160,18 @@ Json ToJson(const T& value) {
   }
 }
 
-/// Reads an authored file that is installed beside the program, such as "assets/offers.json". Throws a
-/// `LaunchError` that names the file and the field.
+/// Reads a hand-written file. Throws a `LaunchError` that names the file and the field.
 template <class T>
-T LoadAssetFile(std::string_view path) {
+T LoadAuthoredFile(const std::filesystem::path& file) {
   T value{};
-  detail::ReadAssetFile(path, [&](const JsonReader& json) { Read(json, value); });
+  detail::ReadAuthoredFile(file, [&](const JsonReader& json) { Read(json, value); });
   return value;
+}
+
+/// The same for a file that is installed beside the program, such as "assets/offers.json".
+template <class T>
+T LoadAssetFile(const std::filesystem::path& relativePath) {
+  return LoadAuthoredFile<T>(engine::resources::InstalledFile(relativePath));
 }
 
 }  // namespace platform

@@ -8,12 +8,14 @@
 
 namespace platform {
 
+inline constexpr int kHttpOk = 200;
+
 struct WebResponse {
   bool connected = false;  ///< False when no answer came: no route, a time-out, a refused certificate.
   int status = 0;
-  std::map<std::string, std::string> headers;  ///< By lower-case name.
-  std::string body;
-  std::string error;  ///< Why no answer came.
+  std::map<std::string, std::string> headers;
+  std::string body;   ///< Empty when it was longer than a mebibyte.
+  std::string error;  ///< Why no answer, or no body, came.
 
   /// Empty when there is no such header. The name's case does not matter.
   std::string Header(std::string_view name) const;

@@ -1,0 +1,179 @@
+#include "platform/data/data_folder.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLockName = "lock";
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(code)));
+}
+
+class OpenFile {
+ public:
+  OpenFile(fs::path file, int flags)
+      : path(std::move(file)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    if (descriptor < 0) Fail("open", path);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  std::string ReadAll() const {
+    std::string text;
+    std::array<char, 16 * 1024> chunk;
+    while (const ssize_t count = read(descriptor, chunk.data(), chunk.size())) {
+      if (count < 0 && errno != EINTR) Fail("read", path);
+      if (count > 0) text.append(chunk.data(), count);
+    }
+    return text;
+  }
+
+  void Write(std::string_view text, Durability durability) const {
+    while (!text.empty()) {
+      const ssize_t count = write(descriptor, text.data(), text.size());
+      if (count < 0 && errno != EINTR) Fail("write", path);
+      if (count > 0) text.remove_prefix(count);
+    }
+    if (durability == Durability::Synced && fsync(descriptor) != 0) Fail("sync", path);
+  }
+
+  /// False when another holds the lock.
+  bool TryLock() const {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) Fail("lock", path);
+    return false;
+  }
+
+  int Release() { return std::exchange(descriptor, -1); }
+
+ private:
+  fs::path path;
+  int descriptor;
+};
+
+fs::path Suffixed(fs::path path, std::string_view suffix) { return path += suffix; }
+fs::path Previous(const fs::path& path) { return Suffixed(path, ".previous"); }
+
+bool IsThere(const fs::path& path) { return access(path.c_str(), F_OK) == 0; }
+
+void Rename(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+}
+
+void Delete(const fs::path& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+/// Gives the file's content a second name, by copying where the file system has no hard links.
+void Duplicate(const fs::path& from, const fs::path& to) {
+  if (link(from.c_str(), to.c_str()) == 0) return;
+  std::error_code error;
+  if (!fs::copy_file(from, to, error)) Fail("keep a copy of", from, error.value());
+}
+
+fs::path WriteTemporary(const fs::path& path, std::string_view text, Durability durability) {
+  const fs::path temporary = Suffixed(path, ".tmp");
+  OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).Write(text, durability);
+  return temporary;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+fs::path DefaultDataFolder() {
+  const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "Rubbleline"), SDL_free);
+  if (!path) {
+    throw engine::LaunchError(
+        fmt::format("There is no data folder for this user ({}); name one with --data-dir", SDL_GetError()));
+  }
+  return path.get();
+}
+
+DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
+  try {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("create", folder, error.value());
+    if (access(folder.c_str(), W_OK) != 0) Fail("write to", folder);
+    OpenFile file(folder / kLockName, O_RDWR | O_CREAT);
+    if (!file.TryLock()) {
+      throw engine::LaunchError(fmt::format(
+          "Another running game uses the data folder {}; close it, or name another with --data-dir",
+          folder.string()));
+    }
+    lock = file.Release();
+  } catch (const FileError& error) {
+    throw engine::LaunchError(fmt::format("{}; name a writable data folder with --data-dir", error.what()));
+  }
+}
+
+DataFolder::~DataFolder() { close(lock); }
+
+bool DataFolder::Exists(std::string_view name) const { return IsThere(folder / name); }
+
+std::string DataFolder::Read(std::string_view name) const { return ReadWholeFile(folder / name); }
+
+void DataFolder::Replace(std::string_view name, std::string_view text, Durability durability) const {
+  Rename(WriteTemporary(folder / name, text, durability), folder / name);
+}
+
+void DataFolder::ReplaceKeepingPrevious(std::string_view name, std::string_view text,
+                                        Durability durability) const {
+  const fs::path path = folder / name;
+  const fs::path temporary = WriteTemporary(path, text, durability);
+  if (IsThere(path)) {
+    Delete(Previous(path));
+    Duplicate(path, Previous(path));
+  }
+  Rename(temporary, path);
+}
+
+void DataFolder::Append(std::string_view name, std::string_view text, std::size_t limit) const {
+  const fs::path path = folder / name;
+  std::error_code missing;
+  const auto size = fs::file_size(path, missing);
+  if (!missing && size + text.size() > limit) Rename(path, Previous(path));
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(text, Durability::Unsynced);
+}
+
+void DataFolder::SetAside(std::string_view name) const {
+  const fs::path path = folder / name;
+  fs::path aside;
+  for (int number = 1; aside.empty() || IsThere(aside); ++number) {
+    aside = Suffixed(path, fmt::format(".damaged-{}", number));
+  }
+  if (IsThere(Previous(path))) {
+    // Were the name ever without a file, a crash at that moment would look like a new player.
+    Duplicate(path, aside);
+    Rename(Previous(path), path);
+  } else {
+    Rename(path, aside);
+  }
+}
+
+void DataFolder::Remove(std::string_view name) const {
+  Delete(Previous(folder / name));
+  Delete(folder / name);
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/data/preferences.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "platform/data/preferences_file.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kFileName = "preferences.db";
+constexpr std::string_view kLogName = "preferences.db-wal";
+
+template <class T>
+const T* Find(const PreferenceMap& values, std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+}  // namespace
+
+Preferences::Preferences(const DataFolder& folder) {
+  const auto open = [&] {
+    file = std::make_unique<PreferencesFile>(folder.Path() / kFileName);
+    values = file->Load();
+  };
+  try {
+    try {
+      open();
+    } catch (const DamagedPreferences& damage) {
+      engine::log::Error(fmt::format("{}; {} is set aside", damage.what(), kFileName));
+      file.reset();
+      if (folder.Exists(kLogName)) folder.SetAside(kLogName);
+      folder.SetAside(kFileName);
+      open();
+    }
+  } catch (const FileError& error) {
+    throw engine::LaunchError(fmt::format("{}; check {}, or name another data folder with --data-dir",
+                                          error.what(), (folder.Path() / kFileName).string()));
+  }
+}
+
+Preferences::~Preferences() = default;
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const int* value = Find<int>(values, key);
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const float* value = Find<float>(values, key);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = Find<std::string>(values, key);
+  return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Preferences::Set(std::string_view key, PreferenceValue value) {
+  const auto found = values.find(key);
+  if (found == values.end()) {
+    values.emplace(key, std::move(value));
+  } else if (found->second != value) {
+    found->second = std::move(value);
+  } else {
+    return;
+  }
+  if (!changedKeys.contains(key)) changedKeys.emplace(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
+}
+
+void Preferences::Commit() {
+  if (changedKeys.empty()) return;
+  try {
+    file->Store(changedKeys, values);
+    changedKeys.clear();
+    failing = false;
+  } catch (const FileError& error) {
+    // It is tried again every frame; one line is enough.
+    if (!std::exchange(failing, true)) engine::log::Error(error.what());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/data/record.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "platform/data/data_folder.h"
+
+namespace platform {
+
+void Require(bool condition, std::string_view problem) {
+  if (!condition) throw JsonError(std::string(problem));
+}
+
+void detail::ReadAuthoredFile(const std::filesystem::path& file,
+                              const std::function<void(const JsonReader&)>& read) {
+  try {
+    read(JsonReader(Json::Parse(ReadWholeFile(file)), Strictness::Authored));
+  } catch (const JsonError& error) {
+    throw engine::LaunchError(fmt::format("{}: {}; correct it and start again", file.string(), error.what()));
+  } catch (const FileError& error) {
+    throw engine::LaunchError(fmt::format("{}; check the file's name and its permissions", error.what()));
+  }
+}
+
+}  // namespace platform

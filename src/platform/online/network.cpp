@@ -1,0 +1,33 @@
+#include "platform/online/network.h"
+
+#include "engine/engine.h"
+#include "platform/callback_queue.h"
+#include "platform/online/http_date.h"
+#include "platform/online/https.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kEmbeddedTimeServer = "embedded:time";
+
+}  // namespace
+
+Network::Network(const Settings& settings, CallbackQueue& callbacks)
+    : web(MakeHttps(settings.caFile)),
+      callbacks(callbacks),
+      timeServerUrl(settings.timeServerUrl.empty() ? kEmbeddedTimeServer : settings.timeServerUrl) {}
+
+void Network::Get(const std::string& url, WebCallback done) {
+  if (!connected) {
+    callbacks.Post(done, WebResponse{.error = "The network is cut"});
+  } else if (url == kEmbeddedTimeServer) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(engine::UtcNow()) + timeOffset;
+    callbacks.Post(
+        done, WebResponse{.connected = true, .status = kHttpOk, .headers = {{"Date", FormatHttpDate(now)}}});
+  } else {
+    web->Get(url, std::move(done));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/services.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace platform {
+namespace {
+
+Services* current = nullptr;
+
+}  // namespace
+
+Services::Services(std::filesystem::path dataFolder, Settings launchSettings)
+    : settings(std::move(launchSettings)),
+      files(std::move(dataFolder)),
+      preferences(files),
+      network(settings, callbacks),
+      remoteConfig(MakeRemoteBackend(settings, network), callbacks),
+      analytics(std::make_unique<AnalyticsFile>(files)),
+      publisher(MakeEmbeddedPublisher(files, callbacks)),
+      storeReview(std::make_unique<AbsentStoreReview>(callbacks)),
+      permissions(std::make_unique<Permissions>()),
+      haptics(std::make_unique<Haptics>()) {
+  if (current) throw std::logic_error("There are platform services already");
+  current = this;
+}
+
+Services::~Services() {
+  Commit();
+  current = nullptr;
+}
+
+void Services::Poll() {
+  network.web->Poll();
+  callbacks.Deliver();
+}
+
+void Services::Commit() { preferences.Commit(); }
+
+Services& Current() {
+  if (!current) throw std::logic_error("There are no platform services");
+  return *current;
+}
+
+}  // namespace platform
