@@ -8,6 +8,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ void Engine::RunFrame() {
 
   while (time::detail::NextStep()) {
     world.RunStepHandlers();
-    // HOOK: step tweens
+    tween::detail::Update(UpdateType::Step);
 
     // HOOK: simulation, contacts
 
@@ -58,7 +59,7 @@ void Engine::RunFrame() {
   }
 
   world.RunFrameHandlers();
-  // HOOK: frame tweens, animators
+  tween::detail::Update(UpdateType::Frame);
 
   detail::ResumeRoutines(detail::RoutinePhase::Frame);
   // What this frame has made or shown is set up before anybody sees it.

@@ -101,9 +101,11 @@ Tween Value(Owner owner, T start, std::type_identity_t<T> end, float seconds, Se
 
 /// As the `Tween` functions of these names, for every tween with that id.
 void Kill(TweenId id);
-void Complete(TweenId id);
 void Pause(TweenId id);
 void Play(TweenId id);
+
+/// Leaves no tween with that id: those that the completion callbacks start under it are killed.
+void Complete(TweenId id);
 
 /// True while a tween with that id exists, playing or not.
 bool Exists(TweenId id);
