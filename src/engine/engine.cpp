@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer_events.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,7 @@ void Engine::RunFrame() {
   frameBegan();
 
   input::detail::BeginFrame(devices.input);
-  // HOOK: interface events
+  ui::detail::DispatchPointerEvents();
 
   world.StartPending();
 
@@ -65,7 +66,6 @@ void Engine::RunFrame() {
   // What this frame has made or shown is set up before anybody sees it.
   world.StartPending();
   world.RunLateHandlers();
-  // HOOK: layout
 
   drawing();
   detail::ResumeRoutines(detail::RoutinePhase::EndOfFrame);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/delegate.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+/// Raises `clicked` for a tap on a graphic on or below its object.
+class Button final : public Component, public PointerListener {
+ public:
+  Action<> clicked;
+  bool interactable = true;     ///< When false it still swallows presses, but does nothing.
+  Ref<engine::Transform> face;  ///< Optional. Dips while held; nothing else may scale it.
+
+ private:
+  void OnPointerDown(const PointerEvent&) override { Dip(interactable); }
+  void OnPointerUp(const PointerEvent&) override { Dip(false); }
+  void OnPointerClick(const PointerEvent&) override;
+
+  void Dip(bool down);
+};
+
+}  // namespace engine

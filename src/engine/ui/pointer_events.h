@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// Positions are pixels from the screen's lower left corner.
+struct PointerEvent {
+  Vec2 position;
+  Vec2 pressPosition;
+};
+
+/// For components that answer presses. A press goes to the nearest object, from the graphic under the
+/// finger upwards, that has an enabled listener; all of that object's listeners hear it. Nothing is heard
+/// below a canvas group that is not interactable.
+class PointerListener {
+ public:
+  virtual void OnPointerDown(const PointerEvent&) {}
+
+  /// Follows every `OnPointerDown`, also when a drag takes over or the object has been hidden since.
+  virtual void OnPointerUp(const PointerEvent&) {}
+
+  /// After `OnPointerUp`, when the finger was lifted over the same object.
+  virtual void OnPointerClick(const PointerEvent&) {}
+
+ protected:
+  ~PointerListener() = default;
+};
+
+/// For components that follow a finger once it has travelled a little, found in the same way.
+class DragListener {
+ public:
+  virtual void OnDragBegin(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent& event) = 0;
+  virtual void OnDragEnd(const PointerEvent&) {}
+  virtual void OnWheel(float /*notches*/) {}
+
+ protected:
+  ~DragListener() = default;
+};
+
+namespace ui {
+
+/// The object whose listeners would hear a press at that pixel.
+Ref<SceneObject> PressTargetAt(Vec2 pixel);
+
+namespace detail {
+void DispatchPointerEvents();
+}
+
+}  // namespace ui
+}  // namespace engine
