@@ -1,0 +1,52 @@
+#pragma once
+
+#include "content/kit/widgets.h"
+
+/// Where the game scene's interface lies, so that its screens keep out of each other's way. Places count from
+/// the safe area's edges.
+namespace content::layout {
+
+/// Canvas sorting orders, from back to front.
+enum Order {
+  kRooms = 0,
+  kHud = 1,
+  kCounters = 2,
+  kCardFlight = 3,
+  kTutorialDimmer = 4,
+  kTutorialWindow = 5,
+  kPanels = 6,
+  kLevelEnd = 7,
+  kCalendar = 8,
+  kRaisedCounters = 10,  ///< Where the counters go while a panel that pays is open.
+  kFlyingIcons = 11,
+  kConnection = 20,
+  kToast = 30,
+  kAdvertisements = 40,
+};
+
+/// Kept free for the banner at the bottom, whether or not one shows.
+inline constexpr float kBannerHeight = 165;
+
+// From the top down.
+inline constexpr Place kCounterRow{{-60, -70}, {930, 110}, anchor::kTop};
+inline constexpr Place kSettingsButton{{-72, -70}, {112, 112}, anchor::kTopRight};
+inline constexpr Place kProgressBar{{0, -180}, {700, 90}, anchor::kTop};
+inline constexpr Place kLevelMap{{0, -272}, {440, 80}, anchor::kTop};
+inline constexpr float kColumnTop = 150;
+
+// From the bottom up, during a run.
+inline constexpr Place kUpgradeRow{{0, kBannerHeight + 125}, {1040, 230}, anchor::kBottom};
+inline constexpr Place kTapBar{{0, kBannerHeight + 278}, {620, 52}, anchor::kBottom};
+inline constexpr Place kOfferRow{{0, kBannerHeight + 395}, {1040, 150}, anchor::kBottom};
+
+// The menu: the rooms stand on a sheet that rises from the bottom edge, with the Play button in front.
+inline constexpr float kRoomSheetHeight = 1060;
+inline constexpr Place kPlayButton{{0, kBannerHeight + 100}, {500, 160}, anchor::kBottom};
+
+/// What the rail loop has to stay clear of.
+inline constexpr engine::Padding kMenuMargins{
+    .left = 110, .right = 110, .top = 150, .bottom = kRoomSheetHeight};
+inline constexpr engine::Padding kRunMargins{
+    .left = 10, .right = 10, .top = 330, .bottom = kBannerHeight + 480};
+
+}  // namespace content::layout
