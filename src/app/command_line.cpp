@@ -50,10 +50,14 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments, std::span<c
   return line;
 }
 
+std::string HelpLine(std::string_view term, std::string_view meaning) {
+ return fmt::format("  {:<26}{}\n", term, meaning);
+}
+
 std::string DescribeOptions(std::span<const Option> options) {
   std::string text;
   for (const Option& option : options) {
-    text += fmt::format("  {:<26}{}\n", option.name + " " + option.value, option.help);
+    text += HelpLine(option.name + " " + option.value, option.help);
   }
   return text;
 }

@@ -30,7 +30,10 @@ struct CommandLine {
 CommandLine ParseCommandLine(std::span<const std::string> arguments, std::span<const Option> options,
                              std::size_t mostOperands = 0);
 
-/// One aligned line for each option.
+/// One line of a help text, in two aligned columns.
+std::string HelpLine(std::string_view term, std::string_view meaning);
+
+/// A help line for each option.
 std::string DescribeOptions(std::span<const Option> options);
 
 /// The body of a `main`: its exit status, or 1 after one line on standard error when it throws.

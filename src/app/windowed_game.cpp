@@ -1,0 +1,37 @@
+#include "app/windowed_game.h"
+
+#include "app/game.h"
+#include "app/options.h"
+#include "engine/core/time.h"
+#include "engine/drawing.h"
+#include "platform/device/rumble_haptics.h"
+#include "platform/device/system_devices.h"
+#include "platform/display/window.h"
+#include "platform/services.h"
+
+namespace app {
+
+void PlayInWindow(std::span<const std::string> arguments, const std::function<void()>& registerContent) {
+  Options options;
+  const std::vector<Option> declared = options.Declare();
+  if (ParseCommandLine(arguments, declared).wantsHelp) {
+    fmt::print("Usage: ./run [OPTIONS]\nPlays Rubbleline. See also ./run test, playtest and bench.\n\n{}",
+               DescribeOptions(declared));
+    return;
+  }
+
+  const auto services = OpenServices(options);
+  platform::Window window("Rubbleline", options.screen);
+  services->haptics = platform::OpenDeviceHaptics();
+  platform::SystemClock clock;
+  platform::SystemEntropy entropy;
+
+  Game game(*services, {clock, entropy, window, window}, registerContent);
+  engine::Engine::Current().drawing.Add(game, engine::DrawFrame);
+  while (!window.Closed()) {
+    game.RunFrame();
+    window.Present(engine::time::TargetFrameRate());
+  }
+}
+
+}  // namespace app

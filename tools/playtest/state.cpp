@@ -1,0 +1,47 @@
+#include "playtest/state.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "platform/services.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+using platform::Json;
+
+Json Prefs() {
+  Json::Object prefs;
+  for (const auto& [key, value] : platform::Current().preferences.All()) {
+    prefs.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+  }
+  return prefs;
+}
+
+Json Buttons() {
+  Json::Array buttons;
+  for (const Pressable& button : Pressables()) {
+    const engine::Vec2i pixel = FlipRows(button.pixel);
+    buttons.push_back(Json::Object{{"name", button.name}, {"text", button.text}, {"x", pixel.x}, {"y", pixel.y}});
+  }
+  return buttons;
+}
+
+}  // namespace
+
+engine::Vec2 FlipRows(engine::Vec2 pixel) { return {pixel.x, engine::CurrentScreen().height - pixel.y}; }
+
+Json State(const Driver& driver) {
+  const std::vector<std::string> texts = VisibleTexts();
+  return Json::Object{
+      {"scene", engine::scenes::CurrentName()},
+      {"level", platform::Current().preferences.GetInt("Level", 1)},
+      {"timeScale", engine::time::Scale()},
+      {"prefs", Prefs()},
+      {"buttons", Buttons()},
+      {"texts", Json::Array(texts.begin(), texts.end())},
+      {"errors", driver.Faults()},
+  };
+}
+
+}  // namespace playtest
