@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/drawing.h"
 #include "platform/device/rumble_haptics.h"
@@ -27,6 +28,7 @@ void PlayInWindow(std::span<const std::string> arguments, const std::function<vo
   platform::SystemEntropy entropy;
 
   Game game(*services, {clock, entropy, window, window}, registerContent);
+  engine::audio::OpenDevice();
   engine::Engine::Current().drawing.Add(game, engine::DrawFrame);
   while (!window.Closed()) {
     game.RunFrame();

@@ -35,7 +35,8 @@ class Engine {
 
   const engine::Devices& Devices() const { return devices; }
 
-  /// Runs one frame, as long as the time that the clock has moved since the last.
+  /// Runs one frame, as long as the time that the clock has moved since the last. A `LaunchError`
+  /// that reached a boundary is no fault to go on from: it is thrown from here once the frame is over.
   void RunFrame();
 
  private:

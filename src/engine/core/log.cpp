@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/global.h"
+#include "engine/core/launch_failure.h"
+
 namespace engine {
 namespace log {
 namespace {
@@ -31,8 +34,13 @@ void SetSink(Sink sink) { currentSink = std::move(sink); }
 }  // namespace log
 
 void detail::ReportCurrentException(std::string_view boundary) {
+  std::exception_ptr& launchError = Global<LaunchFailure>().error;
+  // Whatever goes wrong after one only follows from it.
+  if (launchError) return;
   try {
     throw;
+  } catch (const LaunchError&) {
+    launchError = std::current_exception();
   } catch (const std::exception& error) {
     log::Fault(fmt::format("{}: {}", boundary, error.what()));
   } catch (...) {

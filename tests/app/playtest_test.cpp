@@ -1,0 +1,119 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "app/show/widgets.h"
+#include "engine/core/resources.h"
+#include "playtest/script.h"
+#include "support/game_test.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using platform::Json;
+using testing::HasSubstr;
+
+/// A button that counts its clicks in the preference of that key.
+engine::Button& Counter(SceneObject& parent, std::string name, Vec2 position, std::string key) {
+  engine::Button& button = widgets::Button(parent, name, position, key);
+  button.clicked.Add(button, [key] {
+    auto& preferences = platform::Current().preferences;
+    preferences.SetInt(key, preferences.GetInt(key) + 1);
+  });
+  return button;
+}
+
+void BuildMenu() {
+  SceneObject& canvas = widgets::Canvas();
+  Counter(canvas, "Big Play", {0, 600}, "plays");
+  Counter(canvas, "Locked", {0, 300}, "unlocks").interactable = false;
+  Counter(widgets::Box(canvas, "Shop", {-300, 0}, {400, 400}).Object(), "Close", {}, "shop");
+  Counter(widgets::Box(canvas, "Wheel", {300, 0}, {400, 400}).Object(), "Close", {}, "wheel");
+  widgets::Box(canvas, "Curtain", {-300, 0}, {400, 400});
+  Counter(canvas, "Secret", {0, -600}, "secrets").Object().SetActive(false);
+}
+
+class PlaytestTest : public GameTest {
+ protected:
+  PlaytestTest() {
+    setup.registerContent = [] { engine::scenes::Add("Main", BuildMenu); };
+    Launch();
+  }
+
+  std::string Run(const std::string& commands) {
+    std::istringstream lines(commands);
+    std::ostringstream output;
+    playtest::Script(*this, output, 1).Run(lines);
+    return output.str();
+  }
+};
+
+TEST_F(PlaytestTest, ATapFindsTheNamesakeAndTheCornerThatAreNotCovered) {
+  Run("# A comment\n\ntap Close  # and another\nhold \"Big Play\" 0.5\ntap Locked");
+  EXPECT_EQ(Prefs().All(), (platform::PreferenceMap{{"wheel", 1}, {"plays", 1}}));
+
+  Find("Curtain").RectTransform().SetAnchoredPosition({-400, 0});
+  Tap("Shop/Close/Caption");
+  EXPECT_EQ(Prefs().GetInt("shop"), 1);
+}
+
+TEST_F(PlaytestTest, AFailedCommandSaysWhereAndWhy) {
+  const std::pair<std::string, std::string> cases[]{
+      {"wait 0\ntap Shop/Close", "Line 2 (tap Shop/Close): Canvas/Shop/Close is covered by Canvas/Curtain"},
+      {"tap Secret", "is not active"},
+      {"tap lose", "Nothing is named lose"},
+      {"until Secret 1", "did not appear"},
+      {"tap 540 10", "from 0 to 539"},
+      {"wait soon", "not a number"},
+      {"network maybe", "network on, or network off"},
+      {"dance", "No such command"}};
+  for (const auto& row : cases) {
+    EXPECT_THAT([&] { Run(row.first); }, testing::ThrowsMessage<playtest::Failure>(HasSubstr(row.second)));
+  }
+}
+
+TEST_F(PlaytestTest, TheStateListsWhatAFingerCanPressInAPicturesPixels) {
+  const Json state = Json::Parse(Run("tap 270 285\nstate"));
+  EXPECT_EQ(state.Find("prefs")->Dump(), R"({"plays":1})");
+  EXPECT_EQ(state.Find("buttons")->Dump(), R"([{"name":"Big Play","text":"plays","x":270,"y":285},)"
+                                           R"({"name":"Close","text":"wheel","x":420,"y":585}])");
+  EXPECT_EQ(state.Find("texts")->Dump(), R"(["plays","unlocks","shop","wheel"])");
+
+  Find("Curtain").SetActive(false);
+  EXPECT_THAT(Run("state"), HasSubstr("Wheel/Close"));
+}
+
+TEST_F(PlaytestTest, DataTheDateAndACutNetworkOutlastARelaunch) {
+  setup.prefs["plays"] = 10;
+  Run("relaunch\ntap \"Big Play\"\nclock +86400\nnetwork off\nrelaunch");
+  EXPECT_EQ(Prefs().GetInt("plays"), 11);
+  EXPECT_FALSE(platform::Current().network.Connected());
+  EXPECT_EQ(std::chrono::floor<std::chrono::hours>(engine::UtcNow() - kDefaultDate).count(), 24);
+}
+
+TEST_F(PlaytestTest, TheMonkeyPressesButtonsAndRepeatsItself) {
+  Run("monkey 20");
+  const platform::PreferenceMap first = Prefs().All();
+  EXPECT_GT(Prefs().GetInt("plays"), 10);
+  setup.prefs = {{"plays", 0}, {"wheel", 0}};
+  Run("relaunch\nmonkey 20");
+  EXPECT_EQ(Prefs().All(), first);
+}
+
+TEST_F(PlaytestTest, APictureIsTheSameAfterARelaunch) {
+  const platform::Picture first = Shot();
+  EXPECT_EQ(first.At(420, 500), (platform::Picture::Pixel{255, 255, 255, 255}));
+  Launch();
+  EXPECT_TRUE(Shot() == first);
+}
+
+TEST_F(PlaytestTest, AMissingAssetEndsTheLaunchWithoutAFault) {
+  setup.registerContent = [] {
+    engine::scenes::Add("Main", [] { engine::resources::InstalledFile("assets/absent.json"); });
+  };
+  EXPECT_THAT([&] { Boot(); },
+              testing::ThrowsMessage<engine::LaunchError>(HasSubstr("absent.json is missing")));
+}
+
+}  // namespace
