@@ -10,74 +10,71 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
-<<<<<<< Updated upstream
-#include "engine/ui/pointer_events.h"
-    =======
 #include "engine/ui/immediate.h"
-    >>>>>>> Stashed changes
+#include "engine/ui/pointer_events.h"
 
-    namespace engine {
-  namespace {
+namespace engine {
+namespace {
 
-  Engine* current = nullptr;
+Engine* current = nullptr;
 
-  }  // namespace
+}  // namespace
 
-  Engine::Engine(engine::Devices devices) : devices(devices), lastFrameTime(devices.clock.Seconds()) {
-    if (current) throw std::logic_error("There is an engine already");
-    detail::DestroyGlobals();
-    current = this;
-    random::Reseed(random::FreshSeed());
+Engine::Engine(engine::Devices devices) : devices(devices), lastFrameTime(devices.clock.Seconds()) {
+  if (current) throw std::logic_error("There is an engine already");
+  detail::DestroyGlobals();
+  current = this;
+  random::Reseed(random::FreshSeed());
+}
+
+Engine::~Engine() {
+  World::Get().DestroyEverything();
+  frameEnded();
+  detail::DestroyGlobals();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("There is no engine");
+  return *current;
+}
+
+void Engine::RunFrame() {
+  World& world = World::Get();
+  const double now = devices.clock.Seconds();
+  time::detail::BeginFrame(now - std::exchange(lastFrameTime, now));
+
+  scenes::detail::LoadRequested();
+  frameBegan();
+
+  input::detail::BeginFrame(devices.input);
+  ui::detail::DispatchPointerEvents();
+
+  world.StartPending();
+
+  while (time::detail::NextStep()) {
+    world.RunStepHandlers();
+    tween::detail::Update(UpdateType::Step);
+
+    // HOOK: simulation, contacts
+
+    detail::ResumeRoutines(detail::RoutinePhase::Step);
   }
 
-  Engine::~Engine() {
-    World::Get().DestroyEverything();
-    frameEnded();
-    detail::DestroyGlobals();
-    current = nullptr;
-  }
+  world.RunFrameHandlers();
+  tween::detail::Update(UpdateType::Frame);
 
-  Engine& Engine::Current() {
-    if (!current) throw std::logic_error("There is no engine");
-    return *current;
-  }
+  detail::ResumeRoutines(detail::RoutinePhase::Frame);
+  // What this frame has made or shown is set up before anybody sees it.
+  world.StartPending();
+  world.RunLateHandlers();
 
-  void Engine::RunFrame() {
-    World& world = World::Get();
-    const double now = devices.clock.Seconds();
-    time::detail::BeginFrame(now - std::exchange(lastFrameTime, now));
-
-    scenes::detail::LoadRequested();
-    frameBegan();
-
-    input::detail::BeginFrame(devices.input);
-    ui::detail::DispatchPointerEvents();
-
-    world.StartPending();
-
-    while (time::detail::NextStep()) {
-      world.RunStepHandlers();
-      tween::detail::Update(UpdateType::Step);
-
-      // HOOK: simulation, contacts
-
-      detail::ResumeRoutines(detail::RoutinePhase::Step);
-    }
-
-    world.RunFrameHandlers();
-    tween::detail::Update(UpdateType::Frame);
-
-    detail::ResumeRoutines(detail::RoutinePhase::Frame);
-    // What this frame has made or shown is set up before anybody sees it.
-    world.StartPending();
-    world.RunLateHandlers();
-
-    immediate::detail::RunPass();
-    drawing();
-    detail::ResumeRoutines(detail::RoutinePhase::EndOfFrame);
-    world.DestroyDue();
-    frameEnded();
-    if (const auto& error = Global<detail::LaunchFailure>().error) std::rethrow_exception(error);
-  }
+  immediate::detail::RunPass();
+  drawing();
+  detail::ResumeRoutines(detail::RoutinePhase::EndOfFrame);
+  world.DestroyDue();
+  frameEnded();
+  if (const auto& error = Global<detail::LaunchFailure>().error) std::rethrow_exception(error);
+}
 
 }  // namespace engine
