@@ -33,12 +33,16 @@ class Mesh {
   std::span<const std::uint32_t> Indices() const { return indices; }
   const engine::Bounds& Bounds() const { return bounds; }
 
+  /// The same for meshes of the same shape, and next to never for others.
+  std::size_t ShapeHash() const { return shapeHash; }
+
  private:
   friend class render::MeshCache;
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   engine::Bounds bounds;
+  std::size_t shapeHash = 0;
   mutable std::size_t cacheHint = 0;
 };
 

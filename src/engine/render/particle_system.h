@@ -1,14 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/math/curve.h"
+#include "engine/render/effect_atlas.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
-
-enum class ParticleLook { Puff, Glow, Star, Ring, Square };
 
 /// Emits small pictures that face the camera. Lengths, speeds and gravity are multiplied by the object's
 /// scale. Its material's colour tints it, and the material's emission is added.
@@ -88,6 +88,11 @@ class ParticleSystem final : public Renderer {
     float spin;
   };
 
+  struct Pose {
+    Vec3 center;
+    float radius;
+  };
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -97,7 +102,11 @@ class ParticleSystem final : public Renderer {
   void EmitBetween(float from, float to);
   void Spawn(double birth);
   float Draw(Range range) { return random.Range(range.min, range.max); }
-  Vec3 PositionOf(const Particle& particle) const;
+  float AgeOf(const Particle& particle) const {
+    return std::max(0.f, static_cast<float>(clock - particle.birth));
+  }
+  Particle InWorld(Particle particle) const;
+  Pose PoseOf(const Particle& stored) const;
 
   std::vector<Particle> particles;
   RandomGenerator random;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/global.h"
-#include "engine/render/surface.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -87,7 +88,10 @@ Bounds MeshRenderer::Bounds() const {
   return (source ? source->mesh->Bounds() : engine::Bounds()).Transformed(Transform().Matrix());
 }
 
-void MeshRenderer::Submit(render::DrawList&) const {}
+void MeshRenderer::Submit(render::DrawList& list) const {
+  if (const MeshFilter* source = Filter())
+    list.AddMesh(source->mesh, Transform().Matrix(), CurrentSurface(), castShadows);
+}
 
 MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material) {
   object.AddComponent<MeshFilter>().mesh = std::move(mesh);
