@@ -33,10 +33,10 @@ class Canvas final : public Component {
   const Canvas& Root() const;
 
   /// The whole screen, in pixels.
-  Rect PixelRect() const;
+  static Rect PixelRect();
 
   /// Pixels per canvas unit.
-  float ScaleFactor() const;
+  static float ScaleFactor();
 
  private:
   void OnCreate() override;

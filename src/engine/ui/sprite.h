@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,26 +7,9 @@
 #include <vector>
 
 #include "engine/math/rect.h"
+#include "engine/ui/bitmap.h"
 
 namespace engine {
-
-/// Red, green, blue and alpha, premultiplied.
-using Pixel = glm::vec<4, std::uint8_t>;
-
-/// Pixels in rows from the bottom up.
-struct Bitmap {
-  Vec2i size;
-  std::vector<Pixel> pixels;
-
-  Bitmap() = default;
-  explicit Bitmap(Vec2i size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {}
-
-  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-  Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-
-  /// The same picture with another number of pixels: averaged when smaller, interpolated when larger.
-  Bitmap Resized(Vec2i newSize) const;
-};
 
 /// A picture for the interface: a cheap shared value that may be empty. It is painted only when it is first
 /// drawn. Its name identifies the picture: sprites of one name are equal and are painted once.

@@ -12,6 +12,8 @@ namespace ui {
 struct TextLayout;
 }
 
+inline constexpr Color kOutlineColor = Color::Hex(0x2B2140);
+
 enum class TextAnchor {
   UpperLeft,
   UpperCenter,
@@ -27,7 +29,7 @@ enum class TextAnchor {
 /// Outlined text with colour icons. It knows the tags <color=#RRGGBB>, <color=#RRGGBBAA>, <b>, <i> and
 /// <size=N>; anything else is shown as it stands. It is no raycast target unless it is made one.
 ///
-/// Outside any canvas it stands in the world: it is drawn over the scene by the cameras that see its layer,
+/// Outside any canvas it stands in the world: it is drawn over the scene by the main camera,
 /// reads left to right from either side, and its sizes are local units. Without a `RectTransform` it is
 /// aligned about its position.
 class Text final : public Graphic {
@@ -39,7 +41,7 @@ class Text final : public Graphic {
   bool shrinkToFit = true;  ///< Uses a smaller size where the text would leave its rectangle.
 
   /// With the lip below the letters. `kClear` for neither, as dark text on a light card wants.
-  Color outlineColor = Color::Hex(0x2B2140);
+  Color outlineColor = kOutlineColor;
 
   bool facesCamera = false;  ///< In the world: drawn upright and square to the view, however it is turned.
 
@@ -57,6 +59,9 @@ class Text final : public Graphic {
   void Draw(ui::Brush& brush) const override;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+
   const ui::TextLayout& Layout() const;
 
   mutable std::shared_ptr<const ui::TextLayout> layout;

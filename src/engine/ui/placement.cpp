@@ -1,0 +1,84 @@
+#include "engine/ui/placement.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+
+namespace engine::ui {
+namespace {
+
+/// Square pixels per square unit, below which a plane counts as flat.
+constexpr float kLeastArea = 1e-6f;
+
+Mat4 WorldToPixels(const Canvas& root) {
+  return Compose({Canvas::PixelRect().Center(), 0}, {}, Vec3(Canvas::ScaleFactor())) *
+         glm::inverse(root.Transform().Matrix());
+}
+
+std::vector<int> SiblingIndices(const Transform& transform) {
+  std::vector<int> path = transform.Parent() ? SiblingIndices(*transform.Parent()) : std::vector<int>();
+  path.push_back(transform.SiblingIndex());
+  return path;
+}
+
+}  // namespace
+
+PlaneView::PlaneView(const Mat4& worldToPixels, const Transform& element) {
+  const Mat4 localToPixels = worldToPixels * element.Matrix();
+  axes = glm::mat2(localToPixels);
+  origin = localToPixels[3];
+}
+
+std::optional<Vec2> PlaneView::ToLocal(Vec2 pixel) const {
+  if (std::abs(glm::determinant(axes)) < kLeastArea) return std::nullopt;
+  return glm::inverse(axes) * (pixel - origin);
+}
+
+Rect PlaneView::Cover(const Rect& local) const {
+  const Vec2 centre = ToPixel(local.Center());
+  const Vec2 reach = (glm::abs(axes[0]) * local.width + glm::abs(axes[1]) * local.height) / 2.f;
+  return Rect::MinMax(centre - reach, centre + reach);
+}
+
+Placement Placement::Of(const SceneObject& object) {
+  const auto parent = object.Transform().Parent();
+  Placement placement = parent ? Of(parent->Object()) : Placement();
+  placement.Enter(object);
+  return placement;
+}
+
+void Placement::Enter(const SceneObject& object) {
+  for (const auto& component : object.Components().subspan(1)) {
+    if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+      sortingOrder = canvas->sortingOrder;
+      shown = shown && canvas->Enabled();
+      if (root) continue;
+      root = canvas;
+      clip = Canvas::PixelRect();
+      if (IsOnScreenCanvas()) worldToPixels = WorldToPixels(*canvas);
+    } else if (!component->Enabled()) {
+      continue;
+    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+      alpha *= glm::clamp(group->alpha, 0.f, 1.f);
+      interactable = interactable && group->interactable;
+      blocksRaycasts = blocksRaycasts && group->blocksRaycasts;
+    } else if (dynamic_cast<const Mask*>(component.get()) && object.HasRect()) {
+      const RectTransform& rect = object.RectTransform();
+      clip = Intersection(clip, PlaneView(worldToPixels, rect).Cover(rect.LocalRect()));
+    }
+  }
+}
+
+bool Placement::IsOnScreenCanvas() const { return root && root->space == Canvas::Space::Screen; }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  return Rect::MinMax(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
+}
+
+bool ComesBefore(const Transform& a, const Transform& b) { return SiblingIndices(a) < SiblingIndices(b); }
+
+}  // namespace engine::ui
