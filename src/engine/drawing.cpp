@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/render/passes.h"
+#include "engine/ui/draw_canvases.h"
 #include "engine/ui/immediate.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ void DrawFrame() {
   }
   for (const Camera* camera : cameras) {
     render::DrawWorld(*camera, camera == cameras.front());
+    ui::DrawCanvases(*camera);
   }
   immediate::detail::Draw();
 }

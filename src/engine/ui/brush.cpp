@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/batch.h"
 
@@ -14,7 +15,7 @@ constexpr float kLargestGlyph = 256;
 class Polygon {
  public:
   Polygon(const Rect& area, const Rect& uv) {
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
       corners[count++] = {area.PointAt(corner), uv.PointAt(corner)};
     }
   }
@@ -63,7 +64,8 @@ Brush Brush::Cut(Vec2 point, Vec2 normal) const {
 void Brush::Stretched(const Sprite& sprite, const Rect& area, Color color) const {
   if (!Shows(area, color)) return;
   if (!sprite) return Quad(area, std::nullopt, color);
-  Quad(area, batch->Atlas().SpritePatch(sprite, PixelsPerUnit() * area.Size() / sprite.Size(), grey).uv, color);
+  Quad(area, batch->Atlas().SpritePatch(sprite, PixelsPerUnit() * area.Size() / sprite.Size(), grey).uv,
+       color);
 }
 
 void Brush::Sliced(const Sprite& sprite, const Rect& area, Vec2 borderScale, Color color) const {
@@ -101,8 +103,8 @@ void Brush::Letter(char32_t code, Vec2 pen, const TextStyle& style, Color color,
   const Atlas::Patch& patch =
       batch->Atlas().GlyphPatch({code, pixelSize, style.bold, style.italic, layer == Layer::Outline});
   const float unitsPerPixel = style.size / pixelSize;
-  Quad(Rect::MinMax(pen + patch.pixels.Min() * unitsPerPixel, pen + patch.pixels.Max() * unitsPerPixel), patch.uv,
-       color);
+  Quad(Rect::MinMax(pen + patch.pixels.Min() * unitsPerPixel, pen + patch.pixels.Max() * unitsPerPixel),
+       patch.uv, color);
 }
 
 bool Brush::Shows(const Rect& area, Color color) const {
@@ -115,7 +117,7 @@ void Brush::Quad(const Rect& area, const std::optional<Rect>& uv, Color color) c
   Polygon polygon(area, uv.value_or(Rect()));
   for (int i = 0; i < cutCount; ++i) polygon.KeepSide(cuts[i].point, cuts[i].normal);
   for (Batch::Corner& corner : polygon.Corners()) corner.position = view.ToPixel(corner.position);
-  for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1)}) {
+  for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)}) {
     polygon.KeepSide(clip.Min(), axis);
     polygon.KeepSide(clip.Max(), -axis);
   }
