@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/show/widgets.h"
+#include "content/kit/widgets.h"
+#include "content/scenes/stage.h"
 #include "engine/core/resources.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
@@ -14,9 +15,14 @@ using engine::Vec2;
 using platform::Json;
 using testing::HasSubstr;
 
+SceneObject& Square(SceneObject& parent, std::string name, Vec2 position, float side = 400) {
+  return content::Backdrop(parent, name, {}, {position, Vec2(side)}).Object();
+}
+
 /// A button that counts its clicks in the preference of that key.
 engine::Button& Counter(SceneObject& parent, std::string name, Vec2 position, std::string key) {
-  engine::Button& button = widgets::Button(parent, name, position, key);
+  auto& button = Square(parent, name, position, 200).AddComponent<engine::Button>();
+  content::Label(button.Object(), "Caption", key, 40);
   button.clicked.Add(button, [key] {
     auto& preferences = platform::Current().preferences;
     preferences.SetInt(key, preferences.GetInt(key) + 1);
@@ -25,12 +31,12 @@ engine::Button& Counter(SceneObject& parent, std::string name, Vec2 position, st
 }
 
 void BuildMenu() {
-  SceneObject& canvas = widgets::Canvas();
+  SceneObject& canvas = content::AddCanvas(content::AddInterfaceCamera());
   Counter(canvas, "Big Play", {0, 600}, "plays");
   Counter(canvas, "Locked", {0, 300}, "unlocks").interactable = false;
-  Counter(widgets::Box(canvas, "Shop", {-300, 0}, {400, 400}).Object(), "Close", {}, "shop");
-  Counter(widgets::Box(canvas, "Wheel", {300, 0}, {400, 400}).Object(), "Close", {}, "wheel");
-  widgets::Box(canvas, "Curtain", {-300, 0}, {400, 400});
+  Counter(Square(canvas, "Shop", {-300, 0}), "Close", {}, "shop");
+  Counter(Square(canvas, "Wheel", {300, 0}), "Close", {}, "wheel");
+  Square(canvas, "Curtain", {-300, 0});
   Counter(canvas, "Secret", {0, -600}, "secrets").Object().SetActive(false);
 }
 
@@ -53,7 +59,7 @@ TEST_F(PlaytestTest, ATapFindsTheNamesakeAndTheCornerThatAreNotCovered) {
   Run("# A comment\n\ntap Close  # and another\nhold \"Big Play\" 0.5\ntap Locked");
   EXPECT_EQ(Prefs().All(), (platform::PreferenceMap{{"wheel", 1}, {"plays", 1}}));
 
-  Find("Curtain").RectTransform().SetAnchoredPosition({-400, 0});
+  Find("Curtain").RectTransform().SetAnchoredPosition({-450, 0});
   Tap("Shop/Close/Caption");
   EXPECT_EQ(Prefs().GetInt("shop"), 1);
 }

@@ -1,0 +1,12 @@
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/windowed_game.h"
+#include "show_scene.h"
+
+int main(int argc, char** argv) {
+  return app::RunProgram(argc, argv, [](std::span<const std::string> arguments) {
+    app::PlayInWindow(arguments, RegisterShowScene);
+    return EXIT_SUCCESS;
+  });
+}
