@@ -3,12 +3,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/display/gl_window.h"
 #include "support/engine_test.h"
 
 namespace platform {
 namespace {
 
 using engine::TouchEvent;
+
+class EventTranslatorTest : public testing::Test {
+ protected:
+  VideoSystem video{VideoSystem::Output::Offscreen};
+  EventTranslator translator;
+};
 
 SDL_Event Click(Uint32 device, Uint8 button) {
   return {.button = {.type = SDL_MOUSEBUTTONDOWN, .which = device, .button = button, .x = 10, .y = 20}};
@@ -18,8 +25,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, SDL_TouchID device = 1) {
   return {.tfinger = {.type = type, .touchId = device, .fingerId = finger, .x = 0.25f, .y = 0.25f}};
 }
 
-TEST(EventTranslator, TheLeftButtonIsTheFirstFingerInPixelsFromTheBottom) {
-  EventTranslator translator;
+TEST_F(EventTranslatorTest, TheLeftButtonIsTheFirstFingerInPixelsFromTheBottom) {
   translator.points = {100, 200};
   translator.pixels = {200, 400};
   const auto touch = std::get<TouchEvent>(translator.Translate(Click(0, SDL_BUTTON_LEFT)).value());
@@ -28,14 +34,12 @@ TEST(EventTranslator, TheLeftButtonIsTheFirstFingerInPixelsFromTheBottom) {
   EXPECT_FALSE(translator.Translate(Click(0, SDL_BUTTON_RIGHT)));
 }
 
-TEST(EventTranslator, EventsThatOnlyRepeatAnotherDeviceAreDropped) {
-  EventTranslator translator;
+TEST_F(EventTranslatorTest, EventsThatOnlyRepeatAnotherDeviceAreDropped) {
   EXPECT_FALSE(translator.Translate(Click(SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT)));
   EXPECT_FALSE(translator.Translate(Finger(SDL_FINGERDOWN, 5, SDL_MOUSE_TOUCHID)));
 }
 
-TEST(EventTranslator, FingersKeepTheirNumbersAndReuseFreeOnes) {
-  EventTranslator translator;
+TEST_F(EventTranslatorTest, FingersKeepTheirNumbersAndReuseFreeOnes) {
   const auto number = [&](Uint32 type, SDL_FingerID finger) {
     return std::get<TouchEvent>(translator.Translate(Finger(type, finger)).value()).finger;
   };
