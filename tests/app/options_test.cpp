@@ -49,7 +49,7 @@ TEST(Options, BadOnesAreRefusedByName) {
 
 TEST(Options, WithoutADpiOnlyAWideWindowIsAsLargeAsATablet) {
   const auto inches = [](glm::ivec2 size) {
-    return glm::length(engine::Vec2(size)) / platform::ScreenRequest().Describe(size).dpi;
+    return glm::length(engine::Vec2(size)) / Parse({}).setup.options.screen.Describe(size).dpi;
   };
   EXPECT_LT(inches({540, 1170}), 6.5f);
   EXPECT_LT(inches({1080, 1920}), 6.5f);
