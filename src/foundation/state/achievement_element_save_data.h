@@ -1,11 +1,12 @@
 #pragma once
 
 #include "foundation/state/enums.h"
+#include "platform/data/record.h"
 
 /// The stored progress of one achievement.
 struct AchievementElementSaveData {
-  AchievementType achievementType = AchievementType::Money;
-  int level = 0;             ///< Levels claimed so far.
-  float value = 0;           ///< The counter, which runs on over all levels.
-  bool isCompleted = false;  ///< Every level has been claimed.
+  PLATFORM_FIELDS((AchievementType, achievementType, AchievementType::Money),
+                  (int, level),          // Levels claimed so far.
+                  (float, value),        // The counter, which runs on over all levels.
+                  (bool, isCompleted));  // Every level has been claimed.
 };

@@ -22,7 +22,7 @@ void Network::Get(const std::string& url, WebCallback done) {
   if (!connected) {
     callbacks.Post(done, WebResponse{.error = "The network is cut"});
   } else if (url == kEmbeddedTimeServer) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(engine::UtcNow()) + timeOffset;
+    const auto now = std::chrono::floor<std::chrono::seconds>(engine::UtcNow());
     callbacks.Post(
         done, WebResponse{.connected = true, .status = kHttpOk, .headers = {{"Date", FormatHttpDate(now)}}});
   } else {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -27,13 +26,9 @@ class Network {
   bool Connected() const { return connected; }
   void SetConnected(bool value) { connected = value; }
 
-  /// Puts the embedded time server's clock further ahead of the device's.
-  void MoveTime(std::chrono::seconds amount) { timeOffset += amount; }
-
  private:
   CallbackQueue& callbacks;
   std::string timeServerUrl;
-  std::chrono::seconds timeOffset{0};
   bool connected = true;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/delegate.h"
+#include "platform/online/remote_config.h"
+
+namespace BroventGames {
+
+/// Starts the remote-configuration service and has it fetch and activate fresh values.
+class RemoteServiceInitializer final : public engine::Tracked {
+ public:
+  engine::Action<const platform::RemoteConfig&> OnRemoteServiceInitialized;
+  engine::Action<> OnRemoteServiceInitializeFailed;
+
+  static RemoteServiceInitializer& Instance();
+
+  /// Ends, some frames later, in exactly one of the two events.
+  void InitializeRemoteService();
+
+ private:
+  void OnDependenciesChecked(platform::DependencyStatus status);
+  void Fetch();
+  void OnFetched();
+  void OnActivated();
+
+  engine::Ref<platform::RemoteConfig> remoteConfig;
+};
+
+}  // namespace BroventGames
+
+using BroventGames::RemoteServiceInitializer;
