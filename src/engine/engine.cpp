@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/core/global.h"
 #include "engine/core/launch_failure.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -56,11 +58,12 @@ void Engine::RunFrame() {
     world.RunStepHandlers();
     tween::detail::Update(UpdateType::Step);
 
-    // HOOK: simulation, contacts
+    physics::detail::Step();
 
     detail::ResumeRoutines(detail::RoutinePhase::Step);
   }
 
+  physics::detail::Present();
   world.RunFrameHandlers();
   tween::detail::Update(UpdateType::Frame);
 
@@ -73,6 +76,7 @@ void Engine::RunFrame() {
   drawing();
   detail::ResumeRoutines(detail::RoutinePhase::EndOfFrame);
   world.DestroyDue();
+  audio::detail::Update();
   frameEnded();
   if (const auto& error = Global<detail::LaunchFailure>().error) std::rethrow_exception(error);
 }

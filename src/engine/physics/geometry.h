@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Mesh;
+class Mesh;
 
 /// The solid of a collider, in its object's axes and in world units.
 struct Geometry {

@@ -122,6 +122,7 @@ std::vector<Transform*>& Transform::Siblings() const {
 void Transform::Invalidate() {
   // All below a stale transform is stale already.
   if (std::exchange(stale, true)) return;
+  for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
   for (Transform* child : children) child->Invalidate();
 }
 

@@ -13,6 +13,16 @@ namespace engine {
 /// What reparenting leaves unchanged.
 enum class Keep { World, Local };
 
+/// Hears when a transform's world pose may have changed, once until the pose is read again.
+class TransformWatcher {
+ public:
+  /// Called in the middle of the change: it may only take note.
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 /// An object's place in the hierarchy and in space. Values without "Local" are in world space.
 class Transform : public Component {
  public:
@@ -88,6 +98,10 @@ class Transform : public Component {
     return version;
   }
 
+  /// A watcher must be removed before it is destroyed.
+  void AddWatcher(TransformWatcher& watcher) { watchers.push_back(&watcher); }
+  void RemoveWatcher(TransformWatcher& watcher) { std::erase(watchers, &watcher); }
+
  protected:
   /// Called after the parent or the parent's rectangle changed.
   virtual void FollowParent() {}
@@ -108,6 +122,7 @@ class Transform : public Component {
 
   Transform* parent = nullptr;
   std::vector<Transform*> children;
+  std::vector<TransformWatcher*> watchers;
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1};

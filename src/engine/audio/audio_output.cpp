@@ -1,0 +1,104 @@
+#include "engine/audio/audio_output.h"
+
+#include <array>
+#include <map>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+/// The system's sound libraries complain on standard error about every device that they try in vain.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+
+  ~MutedStandardError() {
+    dup2(original, STDERR_FILENO);
+    close(original);
+  }
+
+ private:
+  int original = dup(STDERR_FILENO);
+};
+
+using Device = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
+using Context = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
+
+class DeviceOutput final : public AudioOutput {
+ public:
+  DeviceOutput(Device device, Context context) : device(std::move(device)), context(std::move(context)) {
+    alcMakeContextCurrent(this->context.get());
+    alGenSources(kVoices, sources.data());
+  }
+
+  ~DeviceOutput() override {
+    alDeleteSources(kVoices, sources.data());
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+  }
+
+  void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float offset, Tone tone) override {
+    Stop(voice);
+    alSourcei(sources[voice], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcef(sources[voice], AL_SEC_OFFSET, offset);
+    Adjust(voice, tone);
+    alSourcePlay(sources[voice]);
+  }
+
+  void Adjust(int voice, Tone tone) override {
+    alSourcef(sources[voice], AL_GAIN, tone.gain);
+    alSourcef(sources[voice], AL_PITCH, tone.pitch);
+    alSourcei(sources[voice], AL_LOOPING, tone.loop);
+  }
+
+  void Stop(int voice) override {
+    alSourceStop(sources[voice]);
+    alSourcei(sources[voice], AL_BUFFER, 0);
+  }
+
+ private:
+  ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    if (const auto known = buffers.find(clip); known != buffers.end()) return known->second;
+
+    // A clip that is gone may still be fading out on a voice; its buffer then stays until the next time.
+    std::erase_if(buffers, [](const auto& entry) {
+      if (!entry.first.expired()) return false;
+      alDeleteBuffers(1, &entry.second);
+      return !alIsBuffer(entry.second);
+    });
+
+    const auto samples = clip->Samples();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 AudioClip::kSampleRate);
+    return buffers[clip] = buffer;
+  }
+
+  Device device;
+  Context context;
+  std::array<ALuint, kVoices> sources{};
+  std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenDeviceOutput() {
+  const MutedStandardError muted;
+  Device device(alcOpenDevice(nullptr), alcCloseDevice);
+  if (!device) return nullptr;
+  Context context(alcCreateContext(device.get(), nullptr), alcDestroyContext);
+  if (!context) return nullptr;
+  return std::make_unique<DeviceOutput>(std::move(device), std::move(context));
+}
+
+}  // namespace engine

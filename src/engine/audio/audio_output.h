@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+/// Where sound comes out: a fixed number of voices, each of which plays one clip at a time.
+class AudioOutput {
+ public:
+  static constexpr int kVoices = 24;
+
+  struct Tone {
+    float gain = 1;
+    float pitch = 1;
+    bool loop = false;
+
+    bool operator==(const Tone&) const = default;
+  };
+
+  virtual ~AudioOutput() = default;
+
+  /// Plays a clip from `offset` seconds into it, in place of what the voice was playing.
+  virtual void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float offset, Tone tone) = 0;
+  virtual void Adjust(int voice, Tone tone) = 0;
+  virtual void Stop(int voice) = 0;
+};
+
+/// The machine's default sound device; null when there is none.
+std::unique_ptr<AudioOutput> OpenDeviceOutput();
+
+}  // namespace engine
