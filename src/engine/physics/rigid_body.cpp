@@ -39,14 +39,14 @@ Vec3 RigidBody::Velocity() const { return FromBullet(body->rigid.getLinearVeloci
 
 void RigidBody::SetVelocity(Vec3 velocity) {
   body->rigid.setLinearVelocity(ToBullet(velocity));
-  if (velocity != Vec3()) body->rigid.activate();
+  if (velocity != Vec3()) body->Wake();
 }
 
 Vec3 RigidBody::AngularVelocity() const { return FromBullet(body->rigid.getAngularVelocity()); }
 
 void RigidBody::SetAngularVelocity(Vec3 velocity) {
   body->rigid.setAngularVelocity(ToBullet(velocity));
-  if (velocity != Vec3()) body->rigid.activate();
+  if (velocity != Vec3()) body->Wake();
 }
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {

@@ -20,6 +20,12 @@ constexpr float kClearance = 0.01f;
 constexpr float kStillSpeed = 0.3f;
 constexpr float kStillSpin = 0.45f;
 
+/// A heap sleeps only when all of it is still, and some piece of it always creeps. So what counts as still
+/// widens once a body has been left alone for a while, though never as far as the top of a throw.
+constexpr float kSecondsOfStrictness = 2;
+constexpr float kLeniencePerSecond = 2;
+constexpr float kMostLenience = 5;
+
 /// A body without colliders turns like a ball of one unit across.
 constexpr float kBareInertia = 0.1f;
 
@@ -44,10 +50,7 @@ int DepthOf(const Transform& transform) { return transform.Parent() ? DepthOf(*t
 
 }  // namespace
 
-Body::Body(RigidBody& owner) : owner(owner) {
-  rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
-  rigid.setSleepingThresholds(kStillSpeed, kStillSpin);
-}
+Body::Body(RigidBody& owner) : owner(owner) { rigid.setFlags(BT_DISABLE_WORLD_GRAVITY); }
 
 void Body::Enter() {
   owner.Transform().AddWatcher(*this);
@@ -72,7 +75,12 @@ void Body::RefreshColliders() {
 
 void Body::Push(glm::dvec3 velocityChange) {
   push += velocityChange;
-  rigid.activate();
+  Wake();
+}
+
+void Body::Wake() {
+  rigid.activate(true);
+  secondsLeftAlone = 0;
 }
 
 void Body::Halt() {
@@ -104,7 +112,7 @@ void Body::FollowTransform() {
   depth = DepthOf(owner.Transform());
   rigid.setWorldTransform(ToBullet(current.Shifted(centerOfMass)));
   rigid.updateInertiaTensor();
-  rigid.activate(true);
+  Wake();
 }
 
 void Body::Rebuild() {
@@ -164,6 +172,11 @@ void Body::LeaveDynamics() {
 
 void Body::BeforeStep() {
   if (owner.kinematic || !rigid.isActive()) return;
+  secondsLeftAlone = awake ? secondsLeftAlone + time::kPhysicsStep : 0;
+  const float lenience =
+      std::clamp(1 + (secondsLeftAlone - kSecondsOfStrictness) * kLeniencePerSecond, 1.f, kMostLenience);
+  rigid.setSleepingThresholds(kStillSpeed * lenience, kStillSpin * lenience);
+
   Vec3 velocity = owner.Velocity() * Retained(owner.drag);
   velocity += Vec3(Capped(std::exchange(push, {}), owner.maxPushSpeed));
   if (owner.useGravity) velocity += kGravity * time::kPhysicsStep;

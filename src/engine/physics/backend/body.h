@@ -27,6 +27,7 @@ class Body final : private TransformWatcher {
   void Outdate() { outdated = true; }
 
   void Push(glm::dvec3 velocityChange);
+  void Wake();
   void Halt();
 
   /// Catches up with what the game did to the component and its transform.
@@ -57,6 +58,7 @@ class Body final : private TransformWatcher {
   Pose current;
   Pose shown;     ///< What the transform was last known to be.
   int depth = 0;  ///< In the hierarchy.
+  float secondsLeftAlone = 0;
   bool outdated = true;
   bool moved = false;
   bool awake = false;
