@@ -1,0 +1,216 @@
+#include "foundation/remote/funnel_parsers.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "extension/enum_ext.h"
+#include "extension/errors.h"
+#include "extension/string_ext.h"
+#include "foundation/state/constant_utils.h"
+#include "platform/culture.h"
+
+using BroventGames::FormatError;
+using BroventGames::StringExt::Split;
+
+namespace {
+
+constexpr int kDefaultOfferSeconds = 20;
+
+/// The parts of one entry. A part that it lacks reads like one that does not parse.
+class Parts {
+ public:
+  Parts(std::string_view entry, char separator) : parts(Split(entry, separator)) {}
+
+  /// Throws `FormatError` when there are fewer.
+  Parts(std::string_view entry, char separator, std::size_t required) : Parts(entry, separator) {
+    if (parts.size() < required) throw FormatError(fmt::format("'{}' is missing", separator));
+  }
+
+  std::string_view Text(std::size_t index) const {
+    return index < parts.size() ? std::string_view(parts[index]) : std::string_view();
+  }
+
+  std::optional<int> Int(std::size_t index) const {
+    return platform::Culture::Invariant().TryParse<int>(Text(index));
+  }
+
+  int StrictInt(std::size_t index) const { return platform::Culture::Invariant().Parse<int>(Text(index)); }
+
+  std::optional<float> Multiplier(std::size_t index) const {
+    const auto value = platform::Culture::Invariant().TryParse<float>(Text(index));
+    return value && std::isfinite(*value) ? value : std::nullopt;
+  }
+
+  template <class Enum>
+  std::optional<Enum> Type(std::size_t index) const {
+    return BroventGames::EnumExt::TryParse<Enum>(Text(index), true);
+  }
+
+ private:
+  std::vector<std::string> parts;
+};
+
+/// What `read` makes of each entry; an entry for which it gives nothing is skipped.
+template <class Record>
+std::vector<Record> ReadEntries(std::string_view text, char separator, auto read) {
+  std::vector<Record> records;
+  for (const std::string& entry : Split(text, separator)) {
+    if (const std::optional<Record> record = read(entry)) records.push_back(*record);
+  }
+  return records;
+}
+
+auto OrBuiltIn(std::string_view text, std::string_view builtIn, auto parse) {
+  try {
+    return parse(text);
+  } catch (const std::exception& error) {
+    engine::log::Warning(
+        fmt::format("The remote text \"{:.80}\" is unusable ({}); using \"{:.80}\"", text, error.what(), builtIn));
+    return parse(builtIn);
+  }
+}
+
+std::vector<LevelDifficultyElement> ReadDifficulties(std::string_view text) {
+  auto levels = ReadEntries<LevelDifficultyElement>(text, '_', [](std::string_view entry) {
+    const Parts parts(entry, ',');
+    const auto health = parts.Int(0);
+    const auto money = parts.Int(1);
+    return health && money ? std::optional(LevelDifficultyElement{*health, *money}) : std::nullopt;
+  });
+  if (levels.empty()) throw FormatError("it has no level");
+  return levels;
+}
+
+StarInfoPanelRemoteData ReadStarPrices(std::string_view text) {
+  const auto border = [](std::string_view pair) {
+    const Parts ends(pair, '.');
+    return engine::Vec2(ends.StrictInt(0), ends.StrictInt(1));
+  };
+  const Parts parts(text, '-');
+  const StarInfoPanelRemoteData prices{border(parts.Text(0)), border(parts.Text(1)), parts.StrictInt(2)};
+  if (prices.roundValue <= 0 || prices.levelBorder.x == prices.levelBorder.y) {
+    throw FormatError("it would divide by zero");
+  }
+  return prices;
+}
+
+std::vector<AddWagonRemoteFunnel> ReadWagonSteps(std::string_view text) {
+  return ReadEntries<AddWagonRemoteFunnel>(text, '_', [](std::string_view entry) {
+    const Parts parts(entry, '.');
+    return AddWagonRemoteFunnel{parts.StrictInt(0), parts.StrictInt(1)};
+  });
+}
+
+/// The group grammar, with the names as they stand.
+std::vector<FreeGiftRemoteData> ReadGroups(std::string_view text) {
+  const Parts parts(text, ';', 3);
+  const Parts clock(parts.Text(0), ':', 2);
+  const TimeSpan period =
+      std::chrono::hours(clock.Int(0).value_or(0)) + std::chrono::minutes(clock.Int(1).value_or(0));
+
+  std::string list(parts.Text(2));
+  std::erase_if(list, [](char letter) { return letter == '[' || letter == ']'; });
+  const std::vector<std::string> names = Split(list, '-');
+
+  std::vector<FreeGiftRemoteData> groups;
+  auto next = names.begin();
+  const auto deal = [&](int size) {
+    groups.push_back({period, size, {next, next + size}});
+    next += size;
+  };
+  const int count = static_cast<int>(names.size());
+  const int groupSize = parts.Int(1).value_or(0);
+  const int fullGroups = groupSize == 0 ? 0 : count / groupSize;
+  for (int i = 0; i < fullGroups; ++i) deal(groupSize);
+  if (const int rest = count - fullGroups * groupSize; rest > 0) deal(rest);
+  if (groups.empty()) throw FormatError("it has no group");
+  return groups;
+}
+
+}  // namespace
+
+std::vector<int> ConvertNumberFunnel(std::string_view text, std::string_view builtIn) {
+  return OrBuiltIn(text, builtIn, BroventGames::StringExt::GetRemoteLevelOrder);
+}
+
+std::vector<UIButtonActivationFunnel> EnumUtils::ConvertButtonsActivationFunnel(std::string_view text) {
+  return ReadEntries<UIButtonActivationFunnel>(text, ',', [](std::string_view entry) {
+    const Parts parts(entry, '_');
+    const auto type = parts.Type<UIButtonType>(0);
+    return type ? std::optional(UIButtonActivationFunnel{*type, parts.Int(1).value_or(0)}) : std::nullopt;
+  });
+}
+
+std::vector<LevelDifficultyElement> EnumUtils::ConvertLevelDifficultyFunnel(std::string_view text) {
+  return OrBuiltIn(text, ConstantUtils::LEVEL_DIFFICULTY_FUNNEL, ReadDifficulties);
+}
+
+std::vector<IncrementButtonFunnel> EnumUtils::ConvertIncrementButtonsFunnel(std::string_view text) {
+  return ReadEntries<IncrementButtonFunnel>(text, ',', [](std::string_view entry) {
+    const Parts parts(entry, '_');
+    const auto type = parts.Type<IncrementButtonType>(0);
+    const auto multiplier = parts.Multiplier(1);
+    return type && multiplier ? std::optional(IncrementButtonFunnel{*type, *multiplier}) : std::nullopt;
+  });
+}
+
+StarInfoPanelRemoteData EnumUtils::ConvertStarInfoPanelRemoteData(std::string_view text) {
+  return OrBuiltIn(text, ConstantUtils::STAR_INFO_PANEL_REMOTE_PRICE_DATA, ReadStarPrices);
+}
+
+std::vector<AchievementRemoteData> EnumUtils::ConvertTimeDependAchievementRemoteData(std::string_view text) {
+  std::vector<AchievementRemoteData> sets;
+  for (const auto& group : OrBuiltIn(text, ConstantUtils::ACHIEVEMENT_FUNNEL, ReadGroups)) {
+    sets.push_back({group.timeInterval, group.giftCount});
+    for (const std::string& name : group.giftNames) {
+      if (const auto type = BroventGames::EnumExt::TryParse<AchievementType>(name)) {
+        sets.back().achievements.push_back(*type);
+      }
+    }
+  }
+  return sets;
+}
+
+std::vector<FreeGiftRemoteData> EnumUtils::ConvertFreeGiftRemoteData(std::string_view text) {
+  return OrBuiltIn(text, ConstantUtils::FREE_RW_GIFT_FUNNEL, ReadGroups);
+}
+
+std::vector<DailyGiftRemoteItem> EnumUtils::ConvertDailyGiftRemoteKey(std::string_view text) {
+  return ReadEntries<DailyGiftRemoteItem>(text, ',',
+                                          [](const std::string& entry) { return DailyGiftRemoteItem{entry}; });
+}
+
+std::vector<AddWagonRemoteFunnel> ConstantUtils::ConvertAddBallLevelFunnel(std::string_view text) {
+  return OrBuiltIn(text, ADD_WAGON_LEVEL_FUNNEL, ReadWagonSteps);
+}
+
+std::vector<InventoryElementType> InventoryUtils::ConvertInventoryFunnel(std::string_view text) {
+  return ReadEntries<InventoryElementType>(text, ',', [](std::string_view entry) {
+    return BroventGames::EnumExt::TryParse<InventoryElementType>(entry, true);
+  });
+}
+
+std::vector<OfferActivationFunnel> OfferPanelUtils::ConvertOfferActivatorFunnel(std::string_view text) {
+  return ReadEntries<OfferActivationFunnel>(text, ',', [](std::string_view entry) {
+    const Parts parts(entry, '_');
+    const auto type = parts.Type<OfferType>(1);
+    const bool rewarded = parts.Text(0) == "RW" || parts.Text(0) == "rw";
+    return type && rewarded ? std::optional(OfferActivationFunnel{OfferPanelType::RWOfferPanel, *type})
+                            : std::nullopt;
+  });
+}
+
+std::vector<OfferRemoteData> OfferPanelUtils::ConvertToRemoteOfferData(std::string_view text) {
+  return ReadEntries<OfferRemoteData>(text, ',', [](std::string_view entry) -> std::optional<OfferRemoteData> {
+    const Parts parts(entry, '_');
+    const auto type = parts.Type<OfferType>(0);
+    if (!type) return std::nullopt;
+    return OfferRemoteData{.offerType = *type,
+                           .offerCooldown = parts.Int(1).value_or(kDefaultOfferSeconds),
+                           .offerMultiplierVisualValue = parts.Int(3).value_or(1),
+                           .offerMultiplierRealValue = parts.Multiplier(2).value_or(1),
+                           .hasFirstFree = parts.Int(4) == 1};
+  });
+}
