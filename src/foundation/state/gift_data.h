@@ -1,15 +1,14 @@
 #pragma once
 
 #include "foundation/state/enums.h"
+#include "platform/data/record.h"
 
-/// One reward of an achievement level, a daily gift, a free deal or a shop card.
+/// One reward of an achievement level, a daily gift, a free deal or a shop card. `value` is the amount.
 struct GiftData {
-  GiftType giftType = GiftType::Default;
-  float value = 0;  ///< The amount.
+  PLATFORM_FIELDS((GiftType, giftType), (float, value));
 };
 
 /// What one level of a stat card adds to the gameplay modifier of its kind.
 struct InventoryGiftData {
-  InventoryElementType giftType = InventoryElementType::Damage;
-  float value = 0;
+  PLATFORM_FIELDS((InventoryElementType, giftType), (float, value));
 };

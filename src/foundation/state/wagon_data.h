@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/framework/pool_type.h"
+#include "platform/data/record.h"
 
-/// What a wagon of one level carries.
+/// What a wagon of one level carries: its gun's damage, and the pool from which that gun comes.
 struct WagonData {
-  float wagonBulletDamage = 0;
-  PoolType gunType = PoolType::Default;  ///< One of the turret pools.
+  PLATFORM_FIELDS((float, wagonBulletDamage), (PoolType, gunType));
 };
