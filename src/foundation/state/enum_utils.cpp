@@ -24,21 +24,31 @@ ActivationFieldType WayWithoutMoney() {
 
 std::string GetEventSuffix(ActivationFieldType eventSource) {
   switch (eventSource) {
-    case ActivationFieldType::FirstFree: return "ffree";
-    case ActivationFieldType::RW: return "rw";
-    case ActivationFieldType::Ticket: return "ticket";
-    case ActivationFieldType::Currency: return "currency";
-    default: return {};
+    case ActivationFieldType::FirstFree:
+      return "ffree";
+    case ActivationFieldType::RW:
+      return "rw";
+    case ActivationFieldType::Ticket:
+      return "ticket";
+    case ActivationFieldType::Currency:
+      return "currency";
+    default:
+      return {};
   }
 }
 
 PoolType GetCurrencyPoolType(CurrencyType currencyType) {
   switch (currencyType) {
-    case CurrencyType::Gold: return PoolType::CurrencyGoldParticle;
-    case CurrencyType::Money: return PoolType::CurrencyMoneyParticle;
-    case CurrencyType::Gem: return PoolType::CurrencyGemParticle;
-    case CurrencyType::Ticket: return PoolType::CurrencyTicketParticle;
-    default: return PoolType::Default;
+    case CurrencyType::Gold:
+      return PoolType::CurrencyGoldParticle;
+    case CurrencyType::Money:
+      return PoolType::CurrencyMoneyParticle;
+    case CurrencyType::Gem:
+      return PoolType::CurrencyGemParticle;
+    case CurrencyType::Ticket:
+      return PoolType::CurrencyTicketParticle;
+    default:
+      return PoolType::Default;
   }
 }
 
@@ -69,15 +79,6 @@ ActivationFieldType GetActivationType(int price) {
 std::string TimeSpanToString(TimeSpan span) {
   const std::chrono::hh_mm_ss parts(span);
   return fmt::format("{:02}:{:02}", parts.minutes().count(), parts.seconds().count());
-}
-
-DateTime ConvertToDateTime(std::string_view value) {
-  return platform::Culture::Current().TryParseDateTime(value).value_or(kMinDateTime);
-}
-
-TimeSpan ConvertToTimeSpan(std::string_view value) {
-  const DateTime time = ConvertToDateTime(value);
-  return time - std::chrono::floor<std::chrono::days>(time);
 }
 
 int Random(engine::Vec2i border) { return engine::random::Range(border.x, border.y); }

@@ -62,7 +62,7 @@ engine::Bounds TransformBoundsTo(Ref<engine::RectTransform> source, const engine
   if (!source) return {};
   const auto corners = source->WorldCorners();
   auto bounds = engine::Bounds::Around(target.ToLocalPoint(corners.front()));
-  for (const Vec3 corner : corners) bounds.Enclose(target.ToLocalPoint(corner));
+  for (const Vec3& corner : corners) bounds.Enclose(target.ToLocalPoint(corner));
   return bounds;
 }
 
@@ -78,14 +78,17 @@ float ScrollToCenterPosition(const engine::ScrollView& scrollRect, Ref<engine::R
   const engine::RectTransform& viewport = scrollRect.Viewport();
   const float offset = viewport.LocalRect().Center().y - TransformBoundsTo(target, viewport).Center().y;
   const float distance = offset - padding.top - padding.bottom - padding.right - padding.left;
-  return std::clamp(scrollRect.VerticalPosition() - NormalizeScrollDistance(scrollRect, 1, distance), 0.f, 1.f);
+  return std::clamp(scrollRect.VerticalPosition() - NormalizeScrollDistance(scrollRect, 1, distance), 0.f,
+                    1.f);
 }
 
-void FlyUIObject(Ref<engine::SceneObject> panelGO, Vec3 defaultPanelScale, Ref<engine::CanvasGroup> panelCanvasGroup,
-                 Ref<engine::Transform> panelRelatedButton, engine::Action<> callback) {
+void FlyUIObject(Ref<engine::SceneObject> panelGO, Vec3 defaultPanelScale,
+                 Ref<engine::CanvasGroup> panelCanvasGroup, Ref<engine::Transform> panelRelatedButton,
+                 engine::Action<> callback) {
   panelCanvasGroup->interactable = false;
   const Vec3 home = panelGO->Transform().Position();
-  Flight{panelGO, defaultPanelScale, home, panelCanvasGroup, panelRelatedButton, std::move(callback)}.Shrink();
+  Flight{panelGO, defaultPanelScale, home, panelCanvasGroup, panelRelatedButton, std::move(callback)}
+      .Shrink();
 }
 
 }  // namespace UIExt
