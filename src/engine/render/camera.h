@@ -22,8 +22,7 @@ class Camera final : public Component {
   float farClip = 1000;
   LayerMask cullingMask = ~LayerBit(kUiLayer);  ///< Empty for a camera that only shows canvases.
 
-  /// Cameras are drawn by ascending depth. The first clears the screen and gets smoothed edges; the others
-  /// draw over it.
+  /// Cameras are drawn by ascending depth. The first clears the screen; the others draw over it.
   int depth = 0;
   Color clearColor = Color::Hex(0x9AD8F5);
 

@@ -56,7 +56,7 @@ class DrawList {
   std::vector<MeshItem> casters;      ///< Also those that are out of view.
   std::vector<EffectVertex> effects;  ///< Triangles of particles and ribbons.
 
-  bool Empty() const { return opaque.empty() && blended.empty() && effects.empty(); }
+  bool HasMeshes() const { return !opaque.empty() || !blended.empty(); }
 
   void Begin(const Camera& camera);
   void AddMesh(const MeshPtr& mesh, const Mat4& matrix, const Surface& surface, bool castShadows);

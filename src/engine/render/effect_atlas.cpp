@@ -24,7 +24,7 @@ Color Paint(ParticleLook look, Vec2 point) {
     case ParticleLook::Glow:
       return kWhite.WithAlpha(Within(distance, 0.96f, 0.85f));
     case ParticleLook::Star: {
-      const float rays = Within(std::pow(away.x, 0.6f) + std::pow(away.y, 0.6f), 1, 0.15f);
+      const float rays = Within(std::pow(away.x, 0.6f) + std::pow(away.y, 0.6f), 1, 0.2f);
       return kWhite.WithAlpha(std::max(rays, 0.6f * Within(distance, 0.7f, 0.7f)));
     }
     case ParticleLook::Ring:

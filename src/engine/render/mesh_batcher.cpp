@@ -38,11 +38,8 @@ void MeshBatcher::Draw(std::span<const MeshItem> items, std::size_t callLimit) {
   GroupByMesh(items);
 
   std::ranges::sort(used, std::greater(), [](const Group* g) { return std::pair(g->vertices, g->slot); });
-  while (!used.empty() && (used.size() >= callLimit || used.back()->vertices < kWorthACall)) {
-    for (const MeshItem* item : used.back()->items) Merge(*item);
-    used.pop_back();
-  }
-  DrawMerged();
+  std::size_t calls = 1;
+  for (Group* group : used) group->instanced = group->vertices >= kWorthACall && ++calls <= callLimit;
 
   // Seen from above, what stands high hides what lies low, which is then never shaded.
   std::ranges::sort(used, std::greater(), [](const Group* g) { return std::pair(g->top, g->slot); });
@@ -51,11 +48,19 @@ void MeshBatcher::Draw(std::span<const MeshItem> items, std::size_t callLimit) {
     group->firstInstance = instances.size();
     std::ranges::sort(group->items, {}, &MeshItem::distance);
     for (const MeshItem* item : group->items) {
-      instances.push_back({glm::mat3x4(glm::transpose(*item->matrix)), item->style});
+      if (group->instanced) {
+        instances.push_back({glm::mat3x4(glm::transpose(*item->matrix)), item->style});
+      } else {
+        Merge(*item);
+      }
     }
   }
+
   Stream(instanceBuffer, GL_ARRAY_BUFFER, instances);
-  for (const Group* group : used) DrawInstanced(*group);
+  for (const Group* group : used) {
+    if (group->instanced) DrawInstanced(*group);
+  }
+  DrawMerged();
 }
 
 void MeshBatcher::DrawInOrder(std::span<const MeshItem> items) {

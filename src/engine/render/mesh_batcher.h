@@ -43,6 +43,7 @@ class MeshBatcher {
     std::vector<const MeshItem*> items;
     std::size_t vertices = 0;
     float top = 0;
+    bool instanced = false;
     std::size_t firstInstance = 0;
   };
 

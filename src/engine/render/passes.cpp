@@ -1,6 +1,8 @@
 #include "engine/render/passes.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include <GLES3/gl3.h>
 
@@ -18,28 +20,28 @@
 namespace engine::render {
 namespace {
 
-// The most calls that the opaque meshes of one pass may take.
-constexpr std::size_t kWorldCalls = 32;
-constexpr std::size_t kWorldShadowCalls = 16;
-constexpr std::size_t kCanvasCalls = 3;
+/// The most calls that a picture's meshes may take.
+struct CallLimits {
+  std::size_t opaque;
+  std::size_t shadows;
+};
+
+constexpr CallLimits kWorldLimits{32, 16};
+constexpr CallLimits kCanvasLimits{4, 2};
 
 constexpr Vec3 kCanvasSunDirection{0.3f, -0.62f, 0.72f};
 
-struct Pipeline {
-  DrawList list;
-  MeshBatcher batcher;
-  SurfaceShader surfaces;
-  EffectPainter effects;
-  SmoothTarget target;
-};
-
+// Each shadow map is only quick for as long as it sees the same things.
 struct WorldShadows : ShadowMap {};
 struct CanvasShadows : ShadowMap {};
 
-GLuint BoundFramebuffer() {
-  GLint name = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &name);
-  return name;
+struct ScreenTarget : SmoothTarget {};
+struct OverlayTarget : SmoothTarget {};
+
+GLint Query(GLenum state) {
+  GLint value = 0;
+  glGetIntegerv(state, &value);
+  return value;
 }
 
 Vec2i ScreenSize() {
@@ -47,95 +49,125 @@ Vec2i ScreenSize() {
   return {screen.width, screen.height};
 }
 
-void BeginSolids() {
+/// Switches the scissor test off for as long as it lives.
+class WithoutScissor {
+ public:
+  WithoutScissor() : wasOn(glIsEnabled(GL_SCISSOR_TEST)) {
+    glGetIntegerv(GL_SCISSOR_BOX, box.data());
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  ~WithoutScissor() {
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (wasOn) glEnable(GL_SCISSOR_TEST);
+  }
+
+ private:
+  bool wasOn;
+  std::array<GLint, 4> box{};
+};
+
+/// Draws the list into the bound framebuffer, over that colour.
+void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows,
+           CallLimits limits) {
+  const WithoutScissor unclipped;
+  const GLuint target = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+  MeshBatcher& batcher = Global<MeshBatcher>();
+  batcher.FreeUnusedMeshes();
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-}
+  shadows.Update(list.casters, lighting, batcher, limits.shadows);
 
-/// Draws the list into the bound framebuffer. It follows `BeginSolids` and undoes it.
-void Paint(Pipeline& pipeline, const Lighting& lighting, const ShadowMap& shadows, std::size_t callLimit) {
-  DrawList& list = pipeline.list;
-  glViewport(0, 0, ScreenSize().x, ScreenSize().y);
-  pipeline.surfaces.Use(list.view, lighting, shadows);
-  pipeline.batcher.Draw(list.opaque, callLimit);
+  const Vec2i size = ScreenSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Global<SurfaceShader>().Use(list.view, lighting, shadows);
+  batcher.Draw(list.opaque, limits.opaque);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   std::ranges::sort(list.blended, {},
                     [](const MeshItem& item) { return std::pair(item.queue, -item.distance); });
-  pipeline.batcher.DrawInOrder(list.blended);
+  batcher.DrawInOrder(list.blended);
   glDisable(GL_CULL_FACE);
-  pipeline.effects.Draw(list);
+  Global<EffectPainter>().Draw(list);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
 }
 
-/// The world's light from the viewer's side, with shadows all over the meshes.
-Lighting CanvasLighting(const Camera& camera, std::span<const MeshItem> meshes) {
-  Lighting lighting{.sunDirection = camera.Transform().ToWorldDirection(kCanvasSunDirection)};
-  if (!meshes.empty()) lighting.shadowArea = meshes.front().bounds;
-  for (const MeshItem& item : meshes) lighting.shadowArea.Enclose(item.bounds);
-  return lighting;
+/// The box around all that the list shows.
+Bounds Extent(const DrawList& list) {
+  Bounds extent{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+  for (const MeshItem& item : list.opaque) extent.Enclose(item.bounds);
+  for (const MeshItem& item : list.blended) extent.Enclose(item.bounds);
+  for (const EffectVertex& vertex : list.effects) extent.Enclose(vertex.position);
+  return extent;
+}
+
+/// Draws the list over what the bound framebuffer shows.
+void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, ShadowMap& shadows,
+               CallLimits limits) {
+  const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+  Global<OverlayTarget>().Bind(ScreenSize(), true);
+  Paint(list, kClear, lighting, shadows, limits);
+
+  const Bounds seen =
+      camera.orthographic ? Extent(list).Transformed(camera.ViewProjection()) : Bounds{Vec3(-1), Vec3(1)};
+  const auto toPixels = [](Vec2 point) {
+    return glm::clamp(point * 0.5f + 0.5f, 0.f, 1.f) * Vec2(ScreenSize());
+  };
+  Global<OverlayTarget>().BlendOnto(destination, glm::floor(toPixels(seen.min)),
+                                    glm::ceil(toPixels(seen.max)));
 }
 
 }  // namespace
 
 void DrawWorld(const Camera& camera, bool first) {
-  if (camera.cullingMask == 0 && !first) return;
-  const GLuint destination = BoundFramebuffer();
-  Pipeline& pipeline = Global<Pipeline>();
-  pipeline.batcher.FreeUnusedMeshes();
-  pipeline.list.Begin(camera);
-  for (const Renderer* renderer : Renderer::AllEnabled()) {
-    if (camera.cullingMask & LayerBit(renderer->Object().Layer())) renderer->Submit(pipeline.list);
+  DrawList& list = Global<DrawList>();
+  list.Begin(camera);
+  if (camera.cullingMask != 0) {
+    for (const Renderer* renderer : Renderer::AllEnabled()) {
+      if (camera.cullingMask & LayerBit(renderer->Object().Layer())) renderer->Submit(list);
+    }
   }
 
-  glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
-  if (pipeline.list.Empty()) {
-    if (first) glClear(GL_COLOR_BUFFER_BIT);
-    return;
+  const bool anything = list.HasMeshes() || !list.effects.empty();
+  const Color background = camera.clearColor.WithAlpha(1);
+  if (first && anything) {
+    const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+    Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
+    Paint(list, background, WorldLighting(), Global<WorldShadows>(), kWorldLimits);
+    Global<ScreenTarget>().CopyTo(destination);
+  } else if (first) {
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else if (anything) {
+    PaintOver(list, camera, WorldLighting(), Global<WorldShadows>(), kWorldLimits);
   }
-
-  BeginSolids();
-  ShadowMap& shadows = Global<WorldShadows>();
-  shadows.Update(pipeline.list.casters, WorldLighting(), pipeline.batcher, kWorldShadowCalls);
-  if (first) {
-    pipeline.target.Bind(ScreenSize());
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  }
-  glClear(GL_DEPTH_BUFFER_BIT | (first ? GL_COLOR_BUFFER_BIT : 0));
-  Paint(pipeline, WorldLighting(), shadows, kWorldCalls);
-  if (first) pipeline.target.CopyTo(destination);
 }
 
 void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers) {
-  const GLuint destination = BoundFramebuffer();
-  Pipeline& pipeline = Global<Pipeline>();
-  pipeline.list.Begin(camera);
-  for (const Renderer* renderer : renderers) renderer->Submit(pipeline.list);
+  DrawList& list = Global<DrawList>();
+  list.Begin(camera);
+  for (const Renderer* renderer : renderers) renderer->Submit(list);
 
-  std::array<GLint, 4> clip{};
-  glGetIntegerv(GL_SCISSOR_BOX, clip.data());
-  const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
-
-  BeginSolids();
-  const Lighting lighting = CanvasLighting(camera, pipeline.list.opaque);
-  ShadowMap& shadows = Global<CanvasShadows>();
-  shadows.Update(pipeline.list.casters, lighting, pipeline.batcher, kCanvasCalls);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glScissor(clip[0], clip[1], clip[2], clip[3]);
-  if (clipped) glEnable(GL_SCISSOR_TEST);
-  Paint(pipeline, lighting, shadows, kCanvasCalls);
+  if (list.HasMeshes()) {
+    const Lighting lighting{.sunDirection = camera.Transform().ToWorldDirection(kCanvasSunDirection),
+                            .shadowArea = Extent(list)};
+    PaintOver(list, camera, lighting, Global<CanvasShadows>(), kCanvasLimits);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Global<EffectPainter>().Draw(list);
+    glDisable(GL_BLEND);
+  }
 }
 
 }  // namespace engine::render

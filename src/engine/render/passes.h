@@ -7,9 +7,9 @@ class Camera;
 class Renderer;
 }  // namespace engine
 
-/// Both draw into the bound framebuffer, which needs a depth buffer, and leave it bound with a viewport of
-/// the whole screen, texture unit 0 active, and depth test, culling and blending off. Program, vertex array
-/// and textures are left as they fall.
+/// Both draw into the bound framebuffer, which has 8-bit channels and one sample, and leave it bound with a
+/// viewport of the whole screen, texture unit 0 active, and depth test, culling and blending off. Program,
+/// vertex array and textures are left as they fall.
 namespace engine::render {
 
 /// The renderers on the camera's layers, with shadows. The first camera of a frame replaces the picture.

@@ -41,26 +41,31 @@ constexpr std::string_view kVertexShader = R"(
 
     // A little of the sun is scattered into the shade, so that two walls there still differ.
     float facing = dot(normal, toSun);
-    vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) * (0.95 + 0.1 * facing);
+    vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) * (0.95 + 0.13 * facing);
+    // Light that has bounced off the same paint keeps the shade colourful instead of grey.
+    vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
+    ambient += 0.15 * hue * hue;
     vec3 mirrored = reflect(-toEye, normal);
-    ambient *= 1.0 + metallic * (0.2 + 0.35 * mirrored.y);
+    ambient *= 1.0 + metallic * (0.1 + 0.25 * mirrored.y);
 
     float highlight = max(dot(normal, normalize(toSun + toEye)), 0.0);
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight * smoothness;
     float sunlit = max(facing, 0.0);
-    vec3 sun = sunColor * (albedo * sunlit * (1.4 - 0.4 * sunlit) + highlight * min(4.0 * sunlit, 1.0));
+    vec3 sun = sunColor * (albedo * sunlit * (1.6 - 0.6 * sunlit) + 2.0 * highlight * min(4.0 * sunlit, 1.0));
 
     float unlit = emission.a;
     float strength = color.a * vertexColor.a;
-    inShade = vec4((albedo * mix(ambient, vec3(1.0), unlit) + emission.rgb) * strength, finish.w * vertexColor.a);
+    vec3 shade = albedo * mix(ambient, vec3(1.0), unlit) + emission.rgb;
+    inShade = vec4(shade * strength, finish.w * vertexColor.a);
     fromSun = sun * (1.0 - unlit) * strength;
   }
 )";
 
 constexpr std::string_view kFragmentShader = R"(
   uniform highp sampler2DShadow shadowMap;
+  uniform float blur;
 
   in vec4 inShade;
   in vec3 fromSun;
@@ -68,12 +73,21 @@ constexpr std::string_view kFragmentShader = R"(
   out vec4 pixel;
 
   void main() {
-    pixel = vec4(inShade.rgb + fromSun * texture(shadowMap, vec3(inShadowMap.xy, min(inShadowMap.z, 1.0))), inShade.a);
+    // Look-ups are most of a pixel's cost. Two soften an edge like four when neighbours take turns with
+    // the diagonals.
+    float turn = 4.0 * fract((gl_FragCoord.x + gl_FragCoord.y) * 0.5 + 0.25) - 2.0;
+    vec3 center = vec3(inShadowMap.xy, min(inShadowMap.z, 1.0));
+    vec3 aside = vec3(blur, blur * turn, 0.0);
+    float sunlit = 0.5 * (texture(shadowMap, center + aside) + texture(shadowMap, center - aside));
+    pixel = vec4(inShade.rgb + fromSun * sunlit, inShade.a);
   }
 )";
 
 /// How many texels above a surface the shadow map is asked, so that the surface does not shadow itself.
-constexpr float kShadowLift = 0.8f;
+constexpr float kShadowLift = 1.3f;
+
+/// In texels.
+constexpr float kShadowBlur = 0.6f;
 
 }  // namespace
 
@@ -91,6 +105,7 @@ void SurfaceShader::Use(const View& view, const Lighting& lighting, const Shadow
   glUniform4fv(program.Uniform("eye"), 1, glm::value_ptr(view.eye));
   glUniform3fv(program.Uniform("toSun"), 1, glm::value_ptr(Normalized(-lighting.sunDirection)));
   glUniform1f(program.Uniform("shadowLift"), shadows.TexelSize() * kShadowLift);
+  glUniform1f(program.Uniform("blur"), kShadowBlur / ShadowMap::kSize);
   setColor("sunColor", lighting.sunColor);
   setColor("skyColor", lighting.skyColor);
   setColor("groundColor", lighting.groundColor);
