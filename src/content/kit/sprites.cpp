@@ -26,16 +26,26 @@ constexpr Padding AllSides(float width) { return {width, width, width, width}; }
 
 Shape WholeBox(Vec2 size, float radius) { return Shape::Box(Rect::MinMax({}, size), radius); }
 
-/// A raised key: a dark edge, a lip, and a face that is brightest along its top. Returns the face.
-Shape PaintKey(Painter& painter, const Shape& body, float height) {
-  constexpr float kEdge = 5;
-  const Shape inner = body.Grown(-kEdge);
-  const Shape face = inner & inner.Moved({0, kButtonLip});
+constexpr float kKeyEdge = 5;
+
+Shape KeyFace(const Shape& body) { return body.Grown(-kKeyEdge) & body.Grown(-kKeyEdge).Moved({0, kButtonLip}); }
+
+/// A raised key: a dark edge, a lip and a face.
+void PaintKey(Painter& painter, const Shape& body) {
   painter.Fill(body, Grey(0.3f));
-  painter.Fill(inner, Grey(0.66f));
-  painter.Fill(face, Ink::Vertical(kButtonLip, Grey(0.86f), height * 0.8f, Grey(0.97f)));
-  painter.Fill(face - face.Moved({0, -5}), kWhite);
-  return face;
+  painter.Fill(body.Grown(-kKeyEdge), Grey(0.68f));
+  painter.Fill(KeyFace(body), kWhite);
+}
+
+/// The light on a key: a bright line along its top, and a sheen that ends at the height `horizon`.
+void PaintKeyGloss(Painter& painter, const Shape& body, float horizon) {
+  const Shape face = KeyFace(body);
+  painter.Fill(face, Ink::Vertical(horizon, kWhite.WithAlpha(0), horizon + 40, kWhite.WithAlpha(0.3f)));
+  painter.Fill(face - face.Moved({0, -5}), kWhite.WithAlpha(0.5f));
+}
+
+Sprite Glossy(const Sprite& sprite, std::function<void(Painter&)> paintGloss) {
+  return sprite.WithGloss(PaintedSprite(sprite.Name() + " gloss", sprite.Size(), std::move(paintGloss), sprite.Borders()));
 }
 
 /// A white sign with the outline and lip of text.
@@ -58,12 +68,11 @@ constexpr float kBalloonEdge = 6;
 
 Sprite Button() {
   static constexpr Vec2 kSize{96, 112};
-  const auto paint = [](Painter& painter) {
-    const Shape face = PaintKey(painter, WholeBox(kSize, 36), kSize.y);
-    painter.Fill(face.Grown(-9) & Shape::Box({0, 66, kSize.x, 60}),
-                 Ink::Vertical(66, kWhite.WithAlpha(0.5f), 96, kWhite));
-  };
-  return PaintedSprite("Button", kSize, paint, {40, 40, 40, 52});
+  const auto paint = [](Painter& painter) { PaintKey(painter, WholeBox(kSize, 36)); };
+  return Glossy(PaintedSprite("Button", kSize, paint, {40, 40, 44, 52}), [](Painter& painter) {
+    PaintKeyGloss(painter, WholeBox(kSize, 36), 54);
+    painter.Fill(Shape::Capsule({21, 85}, {29, 92}, 5), kWhite.WithAlpha(0.8f));
+  });
 }
 
 Sprite RoundedBox() {
@@ -100,6 +109,7 @@ Sprite Well() {
 
 Sprite Ribbon() {
   static constexpr Vec2 kSize{272, 150};
+  static constexpr Rect kBand{62, 28, 148, 122};
   const auto paint = [](Painter& painter) {
     for (const bool right : {false, true}) {
       const auto at = [right](float x, float y) { return Vec2(right ? kSize.x - x : x, y); };
@@ -107,9 +117,9 @@ Sprite Ribbon() {
       painter.Outlined(tail.Grown(3), Ink::Vertical(0, Grey(0.68f), 100, Grey(0.8f)), 5, Grey(0.3f));
       painter.Fill(Shape::Polygon({at(70, 36), at(108, 4), at(108, 36)}), Grey(0.42f));
     }
-    PaintKey(painter, Shape::Box(Rect::MinMax({62, 28}, {kSize.x - 62, kSize.y}), 22), kSize.y);
+    PaintKey(painter, Shape::Box(kBand, 22));
   };
-  return PaintedSprite("Ribbon", kSize, paint, {120, 120, 0, 0});
+  return Glossy(PaintedSprite("Ribbon", kSize, paint, {120, 120, 0, 0}), [](Painter& painter) { PaintKeyGloss(painter, Shape::Box(kBand, 22), 96); });
 }
 
 Sprite Pill() {
@@ -129,11 +139,12 @@ Sprite BarTrough() {
 Sprite BarFill() {
   const auto paint = [](Painter& painter) {
     const Shape body = WholeBox(kPillSize, 64);
-    painter.Fill(body, Grey(0.72f));
-    painter.Fill(body & body.Moved({0, 22}), Grey(0.88f));
-    painter.Fill(Shape::Box({28, 80, 80, 38}, 19), kWhite);
+    painter.Fill(body, Grey(0.78f));
+ painter.Fill(body & body.Moved({0, 24}), kWhite);
   };
-  return PaintedSprite("BarFill", kPillSize, paint, AllSides(64));
+  return Glossy(PaintedSprite("BarFill", kPillSize, paint, AllSides(64)), [](Painter& painter) {
+ painter.Fill(Shape::Box({34, 86, 68, 32}, 16), kWhite.WithAlpha(0.45f));
+});
 }
 
 Sprite Shadow() {
@@ -143,10 +154,10 @@ Sprite Shadow() {
 }
 
 Sprite RoundButton() {
-  return PaintedSprite("RoundButton", kDiscSize, [](Painter& painter) {
-    const Shape face = PaintKey(painter, Shape::Circle(kDiscCentre, 63), kDiscSize.y);
-    painter.Fill(face.Grown(-8) & Shape::Circle({64, 150}, 80),
-                 Ink::Vertical(70, kWhite.WithAlpha(0.5f), 104, kWhite));
+  const auto paint = [](Painter& painter) { PaintKey(painter, Shape::Circle(kDiscCentre, 63)); };
+  return Glossy(PaintedSprite("RoundButton", kDiscSize, paint), [](Painter& painter) {
+    PaintKeyGloss(painter, Shape::Circle(kDiscCentre, 63), 64);
+    painter.Fill(Shape::Capsule({27, 96}, {35, 104}, 4.5f), kWhite.WithAlpha(0.8f));
   });
 }
 

@@ -37,14 +37,11 @@ std::optional<Color> MiddleColor(const Bitmap& bitmap, const Sprite& sprite) {
   return Color{rgb.r, rgb.g, rgb.b, pixel.a / 255.f};
 }
 
-/// With its outermost pixels repeated, so that no neighbour bleeds in.
+/// With a transparent pixel all round, so that no neighbour bleeds in.
 Bitmap Padded(const Bitmap& bitmap) {
   Bitmap padded(bitmap.size + 2);
-  for (int y = 0; y < padded.size.y; ++y) {
-    for (int x = 0; x < padded.size.x; ++x) {
-      const Vec2i source = glm::clamp(Vec2i(x, y) - 1, Vec2i(0), bitmap.size - 1);
-      padded.At(x, y) = bitmap.At(source.x, source.y);
-    }
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) padded.At(x + 1, y + 1) = bitmap.At(x, y);
   }
   return padded;
 }
@@ -67,7 +64,7 @@ const Atlas::Patch& Atlas::SpritePatch(const Sprite& sprite, Vec2 pixelsPerUnit,
 
   Bitmap bitmap = sprite.Paint(glm::max(glm::round(sprite.Size() * density), 1.f));
   if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Greyed);
-  const Patch patch{.uv = Store(bitmap), .middle = MiddleColor(bitmap, sprite)};
+  const Patch patch{.uv = Store(bitmap), .pixels = Rect::MinMax({}, bitmap.size), .middle = MiddleColor(bitmap, sprite)};
   return sprites[key] = patch;
 }
 
@@ -84,8 +81,8 @@ void Atlas::Reset() {
   packer.Clear();
   sprites.clear();
   glyphs.clear();
-  Bitmap white({1, 1});
-  white.At(0, 0) = Pixel(255);
+  Bitmap white({3, 3});
+  std::ranges::fill(white.pixels, Pixel(255));
   whiteUv = Store(white).Center();
 }
 

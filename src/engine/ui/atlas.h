@@ -7,7 +7,7 @@
 #include "engine/math/color.h"
 #include "engine/render/gl.h"
 #include "engine/ui/fonts.h"
-#include "engine/ui/shelf_packer.h"
+#include "engine/ui/skyline_packer.h"
 #include "engine/ui/sprite.h"
 
 namespace engine::ui {
@@ -17,10 +17,10 @@ namespace engine::ui {
 /// When it is full it starts afresh.
 class Atlas {
  public:
-  /// Good until the next one is asked for.
+  /// Good until the next one is asked for. A transparent pixel surrounds it.
   struct Patch {
     Rect uv;
-    Rect pixels;                  ///< Of a glyph, from the pen.
+    Rect pixels;                  ///< A glyph's count from the pen.
     std::optional<Color> middle;  ///< Of a sprite that has one colour between its borders.
   };
 
@@ -53,7 +53,7 @@ class Atlas {
 
   std::function<void()> beforeReset;
   gl::Texture texture;
-  ShelfPacker packer;
+  SkylinePacker packer;
   std::unordered_map<Key, Patch, KeyHash> sprites;
   std::unordered_map<Key, Patch, KeyHash> glyphs;
   Vec2 whiteUv;

@@ -20,7 +20,7 @@ constexpr FT_Matrix kSlant{kFixedOne, kFixedOne / 5, 0, kFixedOne};
 constexpr float kLetterSpacing = 0.005f;
 
 /// How much thicker than the font's own the strokes are.
-float Weight(bool bold) { return bold ? 0.055f : 0.025f; }
+float Weight(bool bold) { return bold ? 0.065f : 0.036f; }
 
 FT_Face OpenFace(FT_Library library, const char* file) {
   const auto path = resources::InstalledFile(file);

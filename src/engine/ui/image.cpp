@@ -41,11 +41,15 @@ void Image::Draw(ui::Brush& brush) const {
   const float cornerScale = std::min(fitted.x, fitted.y);
 
   const auto paint = [&](const ui::Brush& with, const Rect& part) {
-    if (sliced) {
-      with.Sliced(shown, part, FitBorders(span, part.Size(), cornerScale), color);
-    } else {
-      with.Stretched(shown, part, color);
-    }
+    const auto layer = [&](const Sprite& picture, Color tint) {
+      if (sliced) {
+        with.Sliced(picture, part, FitBorders(span, part.Size(), cornerScale), tint);
+      } else {
+        with.Stretched(picture, part, tint);
+      }
+    };
+    layer(shown, color);
+    if (const Sprite gloss = shown.Gloss()) layer(gloss, kWhite.WithAlpha(color.a));
   };
 
   const float direction = fillReversed ? -1 : 1;

@@ -10,6 +10,7 @@ struct Sprite::Data {
   Vec2 size;
   Painter painter;
   Padding borders;
+  Sprite gloss;
 };
 
 Sprite::Sprite(std::string name, Vec2 size, Painter painter, Padding borders)
@@ -22,6 +23,12 @@ Sprite Sprite::Icon(std::string_view character) {
   return {std::move(name), Vec2(ui::Fonts::kIconPixels), [code](Vec2i) { return ui::Fonts::Get().Icon(code); }};
 }
 
+Sprite Sprite::WithGloss(Sprite gloss) const {
+  Sprite glossy;
+  if (data) glossy.data = std::make_shared<Data>(Data{data->name, data->size, data->painter, data->borders, gloss});
+  return glossy;
+}
+
 const std::string& Sprite::Name() const {
   static const std::string kNone;
   return data ? data->name : kNone;
@@ -30,6 +37,8 @@ const std::string& Sprite::Name() const {
 Vec2 Sprite::Size() const { return data ? data->size : Vec2(); }
 
 Padding Sprite::Borders() const { return data ? data->borders : Padding(); }
+
+Sprite Sprite::Gloss() const { return data ? data->gloss : Sprite(); }
 
 Bitmap Sprite::Paint(Vec2i pixels) const {
   return data ? data->painter(pixels).Resized(pixels) : Bitmap(pixels);

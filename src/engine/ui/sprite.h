@@ -26,13 +26,18 @@ class Sprite {
   /// One character of the colour icon font, such as "🚂". It is sharp up to about 250 canvas units.
   static Sprite Icon(std::string_view character);
 
+  /// The same sprite with another of the same size and borders over it, which the image's colour does not
+  /// tint: a highlight can thus be brighter than the colour.
+  Sprite WithGloss(Sprite gloss) const;
+
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Sprite& other) const { return Name() == other.Name(); }
 
-  // An empty sprite has no name, size or borders.
+  // An empty sprite has no name, size, borders or gloss.
   const std::string& Name() const;
   Vec2 Size() const;
   Padding Borders() const;
+  Sprite Gloss() const;
 
   /// The picture with exactly that many pixels; transparent for an empty sprite.
   Bitmap Paint(Vec2i pixels) const;
