@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/services.h"
+#include "playtest/temporary_folder.h"
+#include "support/engine_test.h"
+
+/// A base of its own, so that the services outlive the engine as they do in the game.
+struct TemporaryServices {
+  playtest::TemporaryFolder folder;
+  platform::Services services{folder.Path(), {}};
+};
+
+/// The bare engine with the embedded services on a fresh data folder.
+class PlatformTest : protected TemporaryServices, public EngineTest {
+ protected:
+  PlatformTest() {
+    running.frameBegan.Add(kNobody, [this] { services.Poll(); });
+    running.frameEnded.Add(kNobody, [&services = services] { services.Commit(); });
+  }
+
+  static inline const engine::Owner kNobody = engine::Owner::Nobody();
+};
