@@ -12,7 +12,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 120 xdotool search --sync --onlyvisible --name Rubbleline)
 
 await() {
-  local deadline=$((SECONDS + 120))
+  local deadline=$((SECONDS + 90))
   until import -window "$window" "$folder/window.png" && "$1"; do
     kill -0 "$pid"
     ((SECONDS < deadline)) || { echo "The window never $1" >&2 && exit 1; }
