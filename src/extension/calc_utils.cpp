@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "extension/big_numbers.h"
 #include "platform/culture.h"
 
 namespace BroventGames::CalcUtils {
@@ -38,6 +39,17 @@ std::string FormatNumberIn(const Culture& culture, double value) {
   const int thousands = static_cast<int>(magnitude);
   const double shown = std::floor(value / std::pow(1000.0, thousands) * 100) / 100;
   return culture.Format(shown, "0.##") + Suffix(thousands);
+}
+
+std::string FormatMoneyAmount(const BigInteger& amount) {
+  if (amount < 1000) return amount.ToString();
+  BigInteger divisor = 1000;
+  int step = 0;
+  for (; amount >= divisor * 1000; ++step) divisor = divisor * 1000;
+
+  std::string text = (amount / divisor).ToString();
+  if (step == 0) return text;
+  return text.append((step - 1) / kLetterCount + 1, static_cast<char>('A' + (step - 1) % kLetterCount));
 }
 
 }  // namespace BroventGames::CalcUtils

@@ -7,6 +7,10 @@ namespace platform {
 class Culture;
 }
 
+namespace BroventGames {
+class BigInteger;
+}
+
 namespace BroventGames::CalcUtils {
 
 /// The short text of an amount: 999, 12.34K, 1.5M, 2.14B. It is cut down to two decimals, never rounded up,
@@ -19,5 +23,8 @@ std::string FormatNumber(float value, std::string_view percentSeperator = ",");
 
 /// What the `float` form does, with the decimal separator of `culture`.
 std::string FormatNumberIn(const platform::Culture& culture, double value);
+
+/// From 1000 on in whole thousands, millions and so on, marked with nothing, A, B ... Z, AA, BB and so on.
+std::string FormatMoneyAmount(const BigInteger& amount);
 
 }  // namespace BroventGames::CalcUtils

@@ -42,7 +42,9 @@ detail::Element<List> ElementAtOrDefault(const List& list, int index,
 
 int FindIndex(const auto& list, auto predicate) {
   const auto found = std::ranges::find_if(list, predicate);
-  return found == std::ranges::end(list) ? -1 : static_cast<int>(found - std::ranges::begin(list));
+  return found == std::ranges::end(list)
+             ? -1
+             : detail::Size(std::ranges::subrange(std::ranges::begin(list), found));
 }
 
 /// -1 for an absent list too.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <ranges>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "extension/errors.h"
 
 /// What the helpers for arrays, lists and sequences share. Their operations take any fitting range. Those
@@ -33,15 +35,25 @@ bool IsAbsent(const R& container) {
   return false;
 }
 
+/// A pointer, optional or handle that names nothing. A handle whose target was destroyed still names it.
+bool IsNull(const auto& element) { return !element; }
+
+template <class T>
+bool IsNull(const engine::Ref<T>& element) {
+  return element.Id() == engine::TrackingId{};
+}
+
 int Size(auto&& range) { return static_cast<int>(std::ranges::distance(range)); }
 
 /// `count` elements from `index` on. Throws `RangeError` unless the list has them all.
 template <std::ranges::random_access_range R>
-auto Slice(R& list, int index, int count) {
+auto Slice(R& list, std::int64_t index, std::int64_t count) {
   if (index < 0 || count < 0 || index > Size(list) - count) throw RangeError("Index outside the container");
   const auto first = std::ranges::begin(list) + index;
   return std::ranges::subrange(first, first + count);
 }
+
+auto SliceFrom(auto& list, std::int64_t index) { return Slice(list, index, Size(list) - index); }
 
 decltype(auto) At(auto& list, int index) { return *Slice(list, index, 1).begin(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -15,6 +16,12 @@ enum class NumberStyle {
   Real,     ///< Also group separators, a fraction and an exponent.
   Any,      ///< Also a trailing sign, parentheses for a negative number and the currency symbol.
 };
+
+/// A date and time of day as it is written, in no particular time zone.
+using WrittenTime = std::chrono::local_seconds;
+
+/// Midnight of January 1 of the year 1.
+inline constexpr WrittenTime kZeroDate = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
 
 struct NumberSymbols {
   std::string decimalSeparator = ".";
@@ -61,6 +68,10 @@ class Culture {
 
   /// The number rewritten as `[-]digits[.digits][e[-]digits]`; empty when the text is none.
   std::optional<std::string> PlainNumber(std::string_view text, NumberStyle style) const;
+
+  /// A date in one of the culture's forms or as 2026-01-31, a time of day (today's), or one after the other.
+  /// Empty for any other text, also for one that names a time zone. Too slow for every frame.
+  std::optional<WrittenTime> TryParseDateTime(std::string_view text) const;
 
  private:
   template <class T>
