@@ -56,9 +56,8 @@ ShadowMap::ShadowMap()
   depths.Bind();
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, kSize, kSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths.Name(), 0);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // Not the signature of an empty tile, so that the first update clears them all.
+  for (auto& row : drawn) row.fill(1);
 }
 
 void ShadowMap::Update(std::span<const MeshItem> casters, const Lighting& lighting, MeshBatcher& batcher,
@@ -68,6 +67,7 @@ void ShadowMap::Update(std::span<const MeshItem> casters, const Lighting& lighti
   if (changedRows == decltype(changedRows){}) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths.Name(), 0);
   glViewport(0, 0, kSize, kSize);
   ClearChangedTiles();
 

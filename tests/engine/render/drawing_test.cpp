@@ -162,6 +162,7 @@ TEST_F(DrawingTest, ParticlesTakeTheirMaterialsTintAndGlowingLinesAddLight) {
   EXPECT_GT(pixel.r, 245);
   EXPECT_EQ(pixel.g, 0);
   EXPECT_EQ(pixel.b, 255);
+  DrawFrame();
   EXPECT_EQ(gl::FrameStatistics().drawCalls, 1);
 }
 
