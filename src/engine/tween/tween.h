@@ -99,6 +99,13 @@ Tween Value(Owner owner, T start, std::type_identity_t<T> end, float seconds, Se
       owner, [start] { return start; }, std::move(set), end, seconds);
 }
 
+/// Tweens a member of `owner`.
+template <class T>
+Tween Field(Owner owner, T& field, std::type_identity_t<T> end, float seconds) {
+  return Property(
+      owner, [&field] { return field; }, [&field](T value) { field = value; }, end, seconds);
+}
+
 /// As the `Tween` functions of these names, for every tween with that id.
 void Kill(TweenId id);
 void Pause(TweenId id);
