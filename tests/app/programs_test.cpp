@@ -1,11 +1,10 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "app/shell_command.h"
 #include "engine/core/resources.h"
 #include "platform/data/data_folder.h"
 #include "playtest/temporary_folder.h"
+#include "support/files.h"
 
 namespace {
 
@@ -15,18 +14,19 @@ using testing::HasSubstr;
 class ProgramsTest : public testing::Test {
  protected:
   Outcome Run(const std::string& command) const {
-    return RunInShell(fmt::format(
-        "cd '{}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export XDG_DATA_HOME=$PWD XDG_RUNTIME_DIR=$PWD; "
-        "game='{}' playtest='{}'; {}",
-        folder.Path().string(), engine::resources::InstalledFile("rubbleline").string(),
-        engine::resources::InstalledFile("playtest").string(), command));
+    return RunInShell(
+        fmt::format("cd '{}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export XDG_DATA_HOME=$PWD "
+                    "XDG_RUNTIME_DIR=$PWD; "
+                    "game='{}' playtest='{}'; {}",
+                    folder.Path().string(), engine::resources::InstalledFile("rubbleline").string(),
+                    engine::resources::InstalledFile("playtest").string(), command));
   }
 
   playtest::TemporaryFolder folder;
 };
 
 TEST_F(ProgramsTest, BadInputGivesOneLineAndAFailure) {
-  std::ofstream(folder.Path() / "bad.json") << R"({"colour": 1})";
+  WriteFile(folder.Path() / "bad.json", R"({"colour": 1})");
   const platform::DataFolder held(folder.Path() / "held");
   const std::pair<std::string, std::string> cases[]{
       {R"("$game" --turbo)", "Unknown option --turbo"},
@@ -37,7 +37,8 @@ TEST_F(ProgramsTest, BadInputGivesOneLineAndAFailure) {
       {R"("$game")", "./run playtest"},
       {R"("$playtest" absent.txt)", "absent.txt"},
       {R"(echo tap Nobody | "$playtest" -)", "Nobody"},
-      {R"(echo shot a.png | SDL_VIDEO_EGL_DRIVER=absent.so "$playtest" -)", "OpenGL ES 3"},
+      {R"(echo shot a.png | SDL_VIDEO_GL_DRIVER=absent.so __EGL_VENDOR_LIBRARY_FILENAMES=absent "$playtest" -)",
+       "OpenGL ES 3"},
       {R"(cp "$playtest" alone; ./alone)", "is missing"}};
   for (const auto& [command, expected] : cases) {
     SCOPED_TRACE(command);

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "foundation/state/pref_manager.h"
 #include "platform/services.h"
 #include "playtest/driver.h"
 
@@ -22,7 +23,8 @@ Json Buttons() {
   Json::Array buttons;
   for (const Pressable& button : Pressables()) {
     const engine::Vec2i pixel = FlipRows(button.pixel);
-    buttons.push_back(Json::Object{{"name", button.name}, {"text", button.text}, {"x", pixel.x}, {"y", pixel.y}});
+    buttons.push_back(
+        Json::Object{{"name", button.name}, {"text", button.text}, {"x", pixel.x}, {"y", pixel.y}});
   }
   return buttons;
 }
@@ -35,7 +37,7 @@ Json State(const Driver& driver) {
   const std::vector<std::string> texts = VisibleTexts();
   return Json::Object{
       {"scene", engine::scenes::CurrentName()},
-      {"level", platform::Current().preferences.GetInt("Level", 1)},
+      {"level", PrefManager::GetLevel()},
       {"timeScale", engine::time::Scale()},
       {"prefs", Prefs()},
       {"buttons", Buttons()},

@@ -76,7 +76,8 @@ constexpr std::string_view kFragmentShader = R"(
     // Look-ups are most of a pixel's cost. Two soften an edge like four when neighbours take turns with
     // the diagonals.
     float turn = 4.0 * fract((gl_FragCoord.x + gl_FragCoord.y) * 0.5 + 0.25) - 2.0;
-    vec3 center = vec3(inShadowMap.xy, min(inShadowMap.z, 1.0));
+    // Short of 1, which an empty texel may miss by a rounding.
+    vec3 center = vec3(inShadowMap.xy, min(inShadowMap.z, 0.9999));
     vec3 aside = vec3(blur, blur * turn, 0.0);
     float sunlit = 0.5 * (texture(shadowMap, center + aside) + texture(shadowMap, center - aside));
     pixel = vec4(inShade.rgb + fromSun * sunlit, inShade.a);

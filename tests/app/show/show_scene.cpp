@@ -27,8 +27,8 @@ void BuildView() {
 }
 
 void BuildBoxes(SceneObject& world) {
-  constexpr Vec3 kGroundSize{200, 1, 200};
-  auto& ground = Prop(world, "Ground", Box(kGroundSize, Color::Hex(0x8FD15B)).ToMesh(), {0, -0.5f, 0});
+  constexpr Vec3 kGroundSize{200, 2, 200};
+  auto& ground = Prop(world, "Ground", Box(kGroundSize, Color::Hex(0x8FD15B)).ToMesh(), {0, -1, 0});
   ground.castShadows = false;
   ground.Object().AddComponent<engine::BoxCollider>().size = kGroundSize;
 
@@ -44,7 +44,8 @@ void BuildBoxes(SceneObject& world) {
 
 void BuildFlyer(SceneObject& world) {
   const auto dart = Cone(0.5f, 1.4f, palette::kOrange).Turned(90, 0, 0).ToMesh();
-  engine::tween::Path(Prop(world, "Flyer", dart, {-3, 2, -3}).Transform(), {{3, 2, -3}, {3, 3, 3}, {-3, 3, 3}}, 2,
+  engine::tween::Path(Prop(world, "Flyer", dart, {-3, 2, -3}).Transform(),
+                      {{3, 2, -3}, {3, 3, 3}, {-3, 3, 3}}, 2,
                       {.type = engine::tween::PathType::CatmullRom, .lookAhead = 0.01f});
 }
 
@@ -60,7 +61,8 @@ void BuildStars(SceneObject& world) {
 }
 
 void BuildPanel(SceneObject& canvas) {
-  SceneObject& card = Backdrop(canvas, "Panel", sprites::Card(), {{0, 500}, {960, 900}, anchor::kBottom}).Object();
+  SceneObject& card =
+      Backdrop(canvas, "Panel", sprites::Card(), {{0, 500}, {960, 900}, anchor::kBottom}).Object();
   Picture(card, "Icon", engine::Sprite::Icon("🚂"), {{-330, 320}, {150, 150}});
   Label(card, "Title", "All <color=#FFD23A>aboard!</color> 🎉", 80, {{70, 320}, {620, 120}});
 
@@ -70,7 +72,8 @@ void BuildPanel(SceneObject& canvas) {
     Label(row.Object(), "Label", fmt::format("Wagon {}", i + 1), 52);
   }
 
-  SceneObject& press = Backdrop(card, "Press", sprites::Button(), {{0, -320}, {480, 140}}, palette::kConfirm).Object();
+  SceneObject& press =
+      Backdrop(card, "Press", sprites::Button(), {{0, -320}, {480, 140}}, palette::kConfirm).Object();
   engine::Text& label = Label(press, "Label", "Press", 60);
   press.AddComponent<engine::Button>().clicked.Add(label, [&label] {
     platform::Preferences& preferences = platform::Current().preferences;
