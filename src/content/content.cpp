@@ -1,7 +1,66 @@
 #include "content/content.h"
 
-namespace content {
+#include "content/catalog.h"
+#include "content/scenes/bootstrap_scene.h"
+#include "content/scenes/main_scene.h"
+#include "content/sounds/sounds.h"
+#include "engine/scene/scenes.h"
+#include "foundation/framework/system_control_manager.h"
+#include "foundation/state/constant_utils.h"
+#include "foundation/state/level_manager.h"
 
-void Register() {}
+namespace content {
+namespace {
+
+Catalog RegisterManagers() {
+  AddAsset<LevelManager>("ScriptableManagers/LevelManager");
+  AddAsset<SystemControlManager>("ScriptableManagers/SystemControlManager");
+  return {
+      .pools = AddAsset<PoolContainer>(PoolContainer::kResourcePath),
+      .audio = AddAsset<AudioManager>("ScriptableManagers/AudioManager"),
+      .colors = AddAsset<ColorManager>("ScriptableManagers/ColorManager"),
+      .particles = AddAsset<ParticleManager>("ScriptableManagers/ParticleManager"),
+      .prefabs = AddAsset<PrefabManager>("ScriptableManagers/PrefabManager"),
+      .sprites = AddAsset<SpriteManager>("ScriptableManagers/SpriteManager"),
+      .materials = AddAsset<MaterialManager>("ScriptableManagers/MaterialManager"),
+  };
+}
+
+void RegisterSounds(Catalog& catalog) {
+  catalog.audio.sounds = {
+      {.type = SoundType::Default, .clip = sounds::Click()},
+      {.type = SoundType::SpinTick, .clip = sounds::Tick(), .pitchRange = {0.95f, 1.05f}},
+      {.type = SoundType::Bullet, .clip = sounds::Shot(), .pitchRange = {0.8f, 1.25f}},
+  };
+}
+
+}  // namespace
+
+void Register() {
+  engine::scenes::Add("Bootstrap", BuildBootstrapScene);
+  engine::scenes::Add(std::string(ConstantUtils::MAIN_SCENE), BuildMainScene);
+
+  Catalog catalog = RegisterManagers();
+  RegisterSounds(catalog);
+  // HOOK town
+
+  // HOOK train
+
+  // HOOK combat
+
+  // HOOK bosses
+
+  // HOOK level
+
+  // HOOK hud
+
+  // HOOK ads
+
+  // HOOK tutor
+
+  // HOOK rooms
+
+  // HOOK meta
+}
 
 }  // namespace content

@@ -35,6 +35,23 @@ class GameTest : public LoggedTest, protected playtest::Driver {
     Until([] { return engine::scenes::CurrentName() == "Main"; });
   }
 
+  /// Sets up a player who has been shown everything once and has no daily gift waiting.
+  void SkipIntroductions() {
+    for (const char* flag : {"ExtraBrickTutorial", "CardPanelActive", "spin_count"}) setup.prefs[flag] = 1;
+    setup.prefs["tutorial_index"] = 1002;
+    setup.prefs["first_open"] = "true";
+    setup.remoteKeys.emplace_back("daily_gift_panel_active", "false");
+  }
+
+  /// Launches as that player, presses Play, and lets the run's controls appear.
+  void StartRun() {
+    SkipIntroductions();
+    Launch();
+    Until([] { return CanPress("Play"); });
+    Tap("Play");
+    Wait(1);
+  }
+
   /// The one `T` of the scene, active or not. Throws when there is none.
   template <class T>
   static T& The() {

@@ -1,0 +1,72 @@
+#include "content/scenes/main_scene.h"
+
+#include "content/scenes/layout.h"
+#include "content/scenes/stage.h"
+#include "content/screens/connection_screen.h"
+#include "foundation/framework/brovent_manager.h"
+#include "foundation/state/action_manager.h"
+#include "foundation/state/time_scale_controller.h"
+
+namespace content {
+namespace {
+
+/// Stands in for owners that are not there yet.
+class Placeholder final : public engine::Component {
+  void OnCreate() override {
+    ActionManager::AllTutorialsCompleted.Set(this, [] { return true; });  // HOOK tutor: remove
+
+    BroventManager::Instance();  // HOOK level: CanvasManager does this
+  }
+};
+
+SceneObject& Column(SceneObject& hud, std::string name, Vec2 corner) {
+  constexpr float kWidth = 170;
+  SceneObject& column = Node(hud, std::move(name), {{0, -layout::kColumnTop}, {kWidth, 1}, corner});
+  column.RectTransform().SetPivot(corner);
+  auto& stack = column.AddComponent<engine::LayoutGroup>();
+  stack.spacing = {0, 28};
+  stack.fitHeight = true;
+  return column;
+}
+
+Stage BuildStage() {
+  SceneObject& systems = SceneObject::Create("Systems");
+  // First, so that it has applied a pause request before any other handler hears of it.
+  systems.AddComponent<TimeScaleController>();
+
+  engine::Camera& uiCamera = AddInterfaceCamera();
+  SceneObject& canvas = AddCanvas(uiCamera);
+  canvas.AddComponent<Placeholder>();
+  SceneObject& hud = SafeArea(Layer(canvas, "Hud", layout::kHud));
+  return {systems,
+          uiCamera,
+          canvas,
+          hud,
+          Column(hud, "LeftColumn", anchor::kTopLeft),
+          Column(hud, "RightColumn", anchor::kTopRight)};
+}
+
+}  // namespace
+
+void BuildMainScene() {
+  Stage stage = BuildStage();
+  // HOOK level
+
+  // HOOK combat
+
+  // HOOK train
+
+  // HOOK hud
+
+  // HOOK rooms
+
+  // HOOK meta
+
+  // HOOK tutor
+
+  // HOOK ads
+
+  AddConnectionWatch(stage);
+}
+
+}  // namespace content
