@@ -151,6 +151,8 @@ void RunningTween::SetPaused(bool value) {
 }
 
 void RunningTween::Complete() {
+  if (!owner.Exists()) return Kill();
+  if (std::exchange(completing, true)) return;
   if (passes == kEndless) {
     passes = static_cast<int>(CompletedPasses()) + 1;
     if (loop == Loop::Yoyo) passes += passes % 2;
@@ -160,7 +162,7 @@ void RunningTween::Complete() {
   End(true);
 }
 
-void RunningTween::Kill() { End(false); }
+void RunningTween::Kill() { End(completing); }
 
 void RunningTween::End(bool completed) {
   if (std::exchange(ended, true)) return;

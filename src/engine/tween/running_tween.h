@@ -83,6 +83,7 @@ class RunningTween final : public Tracked {
   bool reversed = false;
   bool paused = false;
   bool followedToEnd = false;
+  bool completing = false;
   bool ended = false;
 };
 
