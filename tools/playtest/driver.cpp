@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/drawing.h"
+#include "platform/culture.h"
 #include "platform/services.h"
 
 namespace playtest {
@@ -43,6 +44,8 @@ void Driver::Boot() {
   }
   if (setup.prepareServices) setup.prepareServices(*services);
 
+  // So that a run shows the same texts on every machine.
+  platform::Culture::SetCurrent(platform::Culture::EnglishUs());
   game.emplace(*services, engine::Devices{clock, entropy, screen, input}, setup.registerContent);
   Frame();
 }
@@ -89,7 +92,8 @@ void Driver::Send(const engine::InputEvent& event) {
 }
 
 void Driver::Press(Vec2 pixel, double seconds) {
-  if (!engine::Rect{0, 0, static_cast<float>(screen.info.width), static_cast<float>(screen.info.height)}.Contains(pixel)) {
+  if (!engine::Rect{0, 0, static_cast<float>(screen.info.width), static_cast<float>(screen.info.height)}
+           .Contains(pixel)) {
     throw Failure("That point is outside the screen");
   }
   Finger(TouchPhase::Began, pixel);
