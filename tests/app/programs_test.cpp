@@ -27,10 +27,12 @@ class ProgramsTest : public testing::Test {
 
 TEST_F(ProgramsTest, BadInputGivesOneLineAndAFailure) {
   WriteFile(folder.Path() / "bad.json", R"({"colour": 1})");
+  WriteFile(folder.Path() / "greedy.json", R"({"entitlements": ["NoAds", "Everything"]})");
   const platform::DataFolder held(folder.Path() / "held");
   const std::pair<std::string, std::string> cases[]{
       {R"("$game" --turbo)", "Unknown option --turbo"},
       {R"("$game" --settings bad.json)", "colour"},
+      {R"("$game" --settings greedy.json)", "Everything"},
       {R"("$game" --settings absent.json)", "absent.json"},
       {R"("$game" --data-dir /dev/null/data)", "--data-dir"},
       {R"("$game" --data-dir held)", "held"},

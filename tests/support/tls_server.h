@@ -80,7 +80,7 @@ class TlsServer {
 };
 
 /// Repeats `step` until `done`. Real sockets take real time, so patience is counted on the wall clock.
-bool StepUntil(auto step, auto done) {
+bool PollUntil(auto step, auto done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;

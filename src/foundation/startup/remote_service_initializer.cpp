@@ -13,12 +13,14 @@ RemoteServiceInitializer& RemoteServiceInitializer::Instance() {
 }
 
 void RemoteServiceInitializer::InitializeRemoteService() {
-  remoteConfig = platform::Current().remoteConfig;
-  remoteConfig->CheckAndFixDependencies({this, &RemoteServiceInitializer::OnDependenciesChecked});
+  platform::Current().remoteConfig.CheckAndFixDependencies(
+      {this, &RemoteServiceInitializer::OnDependenciesChecked});
 }
 
 void RemoteServiceInitializer::OnDependenciesChecked(platform::DependencyStatus status) {
   if (status == platform::DependencyStatus::Available) {
+    app = &platform::Current();
+    remoteConfig = app->remoteConfig;
     remoteConfig->SetDefaults({}, {this, &RemoteServiceInitializer::Fetch});
     return;
   }

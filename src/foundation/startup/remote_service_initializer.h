@@ -3,6 +3,10 @@
 #include "engine/core/delegate.h"
 #include "platform/online/remote_config.h"
 
+namespace platform {
+class Services;
+}
+
 namespace BroventGames {
 
 /// Starts the remote-configuration service and has it fetch and activate fresh values.
@@ -22,6 +26,7 @@ class RemoteServiceInitializer final : public engine::Tracked {
   void OnFetched();
   void OnActivated();
 
+  platform::Services* app = nullptr;  ///< Set once the dependencies are available; it outlives the engine.
   engine::Ref<platform::RemoteConfig> remoteConfig;
 };
 

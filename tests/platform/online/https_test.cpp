@@ -21,7 +21,7 @@ WebResponse Fetch(Web& web, const std::string& url) {
   std::optional<WebResponse> answer;
   web.Get(url, {engine::Owner::Nobody(), [&](const WebResponse& response) { answer = response; }});
   EXPECT_FALSE(answer) << "Called back inside the request";
-  EXPECT_TRUE(StepUntil([&] { web.Poll(); }, [&] { return answer.has_value(); }));
+  EXPECT_TRUE(PollUntil([&] { web.Poll(); }, [&] { return answer.has_value(); }));
   return answer.value_or(WebResponse{});
 }
 
