@@ -37,6 +37,11 @@ float Float(const char* key, float builtIn) {
   return std::isfinite(value) ? value : Refuse(key, value, builtIn);
 }
 
+float FloatAtMost(float most, const char* key, float builtIn) {
+  const float value = Float(key, builtIn);
+  return value <= most ? value : Refuse(key, value, builtIn);
+}
+
 std::vector<int> Numbers(const char* key, const char* builtIn) {
   return ConvertNumberFunnel(Text(key, builtIn), builtIn);
 }
@@ -90,7 +95,7 @@ void RemoteManager::Init() {
   loopLevelDifficultyMultiplier = Float("loop_level_difficulty_multiplier", 2);
   gameEndPanelWaitTime = Float("game_end_panel_wait_time", 0.1f);
   cardDropRate = static_cast<float>(Int("default_card_drop_rate", 100));
-  dropRateShatterCount = IntAtLeast(1, "drop_rate_shatter_count", 10);
+  dropRateShatterCount = Int("drop_rate_shatter_count", 10);
   shatterDestroyWaitTime = Int("shatter_destroy_wait_time", 15);
   rocketDamage = Int("rocket_damage", 50);
   cameraRotateSpeed = Float("camera_rotate_speed", 80);
@@ -99,7 +104,7 @@ void RemoteManager::Init() {
 
   brickEarnDivider = Int("brick_earn_divider", 6);
   brickBonusCount = Int("brick_bonus_count", 10);
-  brickFlyPercent = Float("brick_fly_percent", 0.2f);
+  brickFlyPercent = FloatAtMost(1, "brick_fly_percent", 0.2f);
   collectionStarPriceMultiplier = Float("collection_star_price_mult", 0.75f);
   starInfoPanelRemoteData = EnumUtils::ConvertStarInfoPanelRemoteData(Text("star_info_panel_price_data", STAR_INFO_PANEL_REMOTE_PRICE_DATA));
   roomTutorialLevel = Int("room_tutorial_level", 2);
