@@ -81,6 +81,16 @@ std::string TimeSpanToString(TimeSpan span) {
   return fmt::format("{:02}:{:02}", parts.minutes().count(), parts.seconds().count());
 }
 
+DateTime ConvertToDateTime(std::string_view value) {
+  const auto written = platform::Culture::Current().TryParseDateTime(value);
+  return written ? DateTime(written->time_since_epoch()) : kMinDateTime;
+}
+
+TimeSpan ConvertToTimeSpan(std::string_view value) {
+  const DateTime time = ConvertToDateTime(value);
+  return time - std::chrono::floor<std::chrono::days>(time);
+}
+
 int Random(engine::Vec2i border) { return engine::random::Range(border.x, border.y); }
 
 void ReleasePoints(std::span<const engine::Ref<Point>> points) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
+#include "extension/vector_ext.h"
 #include "foundation/framework/pool_type.h"
 #include "foundation/state/date_time.h"
 #include "foundation/state/enums.h"
@@ -78,6 +79,11 @@ inline bool CheckIsBig(TimeSpan current, TimeSpan other) { return current > othe
 
 // Chance and movement.
 
+using BroventGames::VectorExt::GetConeDirections;
+using BroventGames::VectorExt::RotateX;
+using BroventGames::VectorExt::RotateY;
+using BroventGames::VectorExt::RotateZ;
+
 /// In [border.x, border.y).
 int Random(engine::Vec2i border);
 
@@ -89,7 +95,8 @@ inline float CalculateTweenTime(engine::Vec3 currentPos, engine::Vec3 targetPos,
   return glm::distance(currentPos, targetPos) / speed;
 }
 
-/// Runs along the path without end, one pass in `tweenTime` seconds, turning about the vertical to face ahead.
+/// Runs along the path without end, one pass in `tweenTime` seconds, turning about the vertical to face
+/// ahead.
 engine::Tween StartPath(engine::Ref<engine::Transform> tr, std::vector<engine::Vec3> path, float tweenTime);
 
 /// The points with which to draw such a path. It leaves a paused tween on `tr`.

@@ -43,7 +43,7 @@ TEST_F(PrefManagerTest, KeysAndDefaultsAreThoseOfExistingInstalls) {
     EXPECT_EQ(get(), 77) << key;
   }
 
-  for (const auto& [key, get] : {std::pair{"Bypass", IsByPass},
+  for (const auto& [key, get] : {std::pair{"Bypass", &IsByPass},
                                  {"first_inter_completed", IsFirstInterCompleted},
                                  {"rate_us_request_pref", IsRateUsRequested},
                                  {"CardPanelActive", IsCardPanelActive}}) {
@@ -105,7 +105,8 @@ TEST_F(PrefManagerTest, TimesReadBackInOneFixedForm) {
   }
   EXPECT_EQ(Prefs().GetString("achievement_first_time_key"), "2028-02-29 23:04:05");
 
-  for (const char* damaged : {"", "soon", "2027-02-29 10:00:00", "2028-02-28 25:00:00", "2028/02/28 10:00:00"}) {
+  for (const char* damaged :
+       {"", "soon", "2027-02-29 10:00:00", "2028-02-28 25:00:00", "2028/02/28 10:00:00"}) {
     Prefs().SetString("daily_gift_time", damaged);
     EXPECT_EQ(GetDailyGiftTime(), kMinDateTime) << damaged;
   }
