@@ -1,11 +1,12 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/scenes/camera_rig.h"
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
 #include "content/screens/connection_screen.h"
-#include "foundation/framework/brovent_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/time_scale_controller.h"
+#include "gameplay/level/canvas_manager.h"
 
 namespace content {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 class Placeholder final : public engine::Component {
   void OnCreate() override {
     ActionManager::AllTutorialsCompleted.Set(this, [] { return true; });  // HOOK tutor: remove
-
-    BroventManager::Instance();  // HOOK level: CanvasManager does this
   }
 };
 
@@ -37,6 +36,7 @@ Stage BuildStage() {
   engine::Camera& uiCamera = AddInterfaceCamera();
   SceneObject& canvas = AddCanvas(uiCamera);
   canvas.AddComponent<Placeholder>();
+  canvas.AddComponent<CanvasManager>();
   SceneObject& hud = SafeArea(Layer(canvas, "Hud", layout::kHud));
   return {systems,
           uiCamera,
@@ -50,7 +50,7 @@ Stage BuildStage() {
 
 void BuildMainScene() {
   Stage stage = BuildStage();
-  // HOOK level
+  AddCameraRig(stage);
 
   // HOOK combat
 

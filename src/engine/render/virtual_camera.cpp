@@ -53,7 +53,7 @@ void VirtualCamera::OnLateFrame() {
 
   const Ref<Camera> output = camera ? camera : Camera::Main();
   if (!output) return;
-  output->fieldOfView = std::max(fieldOfView, framing.minimumFieldOfView);
+  output->fieldOfView = fixedLens ? fieldOfView : std::max(fieldOfView, framing.minimumFieldOfView);
   Place(*output, Transform().Position() + Transform().ToWorldDirection(FramingShift(*output)));
 }
 

@@ -38,7 +38,8 @@ class VirtualCamera final : public Component {
   Ref<engine::Transform> lookAt;
   Vec3 followOffset{0, 30, -30};  ///< Along the follow target's axes, so turning that orbits.
   float fieldOfView = 35;
-  GroupFraming framing;  ///< Does nothing while its group is empty.
+  bool fixedLens = false;  ///< Keeps that even below the framing's minimum, and fits by moving alone.
+  GroupFraming framing;    ///< Does nothing while its group is empty.
   float leash = 1;
 
  private:

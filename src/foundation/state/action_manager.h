@@ -26,8 +26,8 @@ class ParticleManager;
 
 class AchievementElement;
 class BuildingController;
-class CollectionRoom;
 class EnemyBase;
+class ILockableRoom;
 class IncrementButton;
 class InventoryElementScriptable;
 class InventoryPanelActivationButton;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "foundation/state/level_scriptable.h"
+
+/// The root of a level's object. When its scene starts it answers `ActiveLevelController` and raises
+/// `GameInit`.
+class LevelController final : public engine::Component, public ILevelRoot {
+ public:
+  engine::Ref<engine::Transform> cameraPoint;  ///< The centre of the rail loop, on the ground and unturned.
+  engine::Ref<engine::Transform> helicopterPoint;  ///< Where the helicopter flies in.
+  float viewRadius = 18;                           ///< The circle about the camera point that stays in view.
+  float viewHeight = 8;                            ///< The point this far above it stays in view as well.
+
+  engine::Ref<engine::Transform> CameraPoint() const { return cameraPoint; }
+  engine::Ref<engine::Transform> HelicopterPoint() const { return helicopterPoint; }
+
+  const std::shared_ptr<LevelScriptable>& ActiveLevelScriptable() const { return activeLevel; }
+  void SetActiveLevelScriptable(std::shared_ptr<LevelScriptable> level) override {
+    activeLevel = std::move(level);
+  }
+
+  /// The number in the name of the level's asset.
+  int LevelID() const { return activeLevel->NumericPart(); }
+
+ private:
+  void OnStart() override;
+
+  std::shared_ptr<LevelScriptable> activeLevel;
+};

@@ -1,0 +1,41 @@
+#include "gameplay/level/level_framing.h"
+
+#include "engine/engine.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "foundation/state/action_manager.h"
+#include "foundation/state/game_manager.h"
+#include "gameplay/level/level_controller.h"
+
+using engine::Vec2;
+
+namespace {
+
+/// The framing moves the camera on from there.
+constexpr float kNominalDistance = 100;
+
+/// In fractions of the screen.
+engine::Rect Within(engine::Padding margins) {
+  const engine::ScreenInfo screen = engine::CurrentScreen();
+  const Vec2 pixels(screen.width, screen.height);
+  const float scale = engine::Canvas::ScaleFactor();
+  return engine::Rect::MinMax((screen.safeArea.Min() + Vec2(margins.left, margins.bottom) * scale) / pixels,
+                              (screen.safeArea.Max() - Vec2(margins.right, margins.top) * scale) / pixels);
+}
+
+}  // namespace
+
+void LevelFraming::OnCreate() { GameManager::Instance().GameInit.Add(this, &LevelFraming::OnGameInit); }
+
+void LevelFraming::OnGameInit() {
+  const auto level = ActionManager::ActiveLevelController();
+  rig->framing.groundRadius = level->viewRadius;
+  rig->framing.height = level->viewHeight;
+}
+
+void LevelFraming::OnFrame() {
+  const engine::Quat view = glm::conjugate(turntable->Rotation()) * engine::Euler({pitch, 0, 0});
+  rig->followOffset = view * -engine::kForward * kNominalDistance;
+  rig->framing.viewport = Within(GameManager::Instance().IsGameStarted() ? runMargins : menuMargins);
+}
