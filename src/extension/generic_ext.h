@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/input/input.h"
 #include "extension/ienumerable_ext.h"
 
 namespace BroventGames {
@@ -16,6 +17,9 @@ bool ContainsAny(const T& value, const Values& values) {
 }  // namespace GenericExt
 
 namespace BooleanExt {
+
+/// Whether the mouse, or the first finger, has moved in this frame.
+inline bool IsMouseMoved() { return engine::input::PointerDelta() != engine::Vec2(); }
 
 bool AllDifferent(const auto& list) {
   for (auto at = std::ranges::begin(list); at != std::ranges::end(list); ++at) {

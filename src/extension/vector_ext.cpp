@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "extension/errors.h"
+#include "extension/float_ext.h"
 
 namespace BroventGames::VectorExt {
 
@@ -10,6 +11,11 @@ float Angle(Vec2 a, Vec2 b) {
   const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
   if (lengths < 1e-15f) return 0;
   return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)));
+}
+
+Vec3 Clamp(Vec3 v, Vec3 min, Vec3 max) {
+  for (int i = 0; i < 3; ++i) FloatExt::Clamp(v[i], min[i], max[i]);
+  return v;
 }
 
 Vec3 SlerpTo(Vec3 v, Vec3 towards, float t) {

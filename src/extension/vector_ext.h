@@ -109,9 +109,7 @@ inline void Zero(Vec3& v) { v = {}; }
 inline bool SafeEqual(Vec3 a, Vec3 b) { return static_cast<double>(DistanceSqr(a, b)) < 0.0001; }
 
 /// The bounds of each axis may come in either order.
-inline Vec3 Clamp(Vec3 v, Vec3 min, Vec3 max) {
-  return glm::clamp(v, glm::min(min, max), glm::max(min, max));
-}
+Vec3 Clamp(Vec3 v, Vec3 min, Vec3 max);
 inline void ClampRef(Vec3& v, Vec3 min, Vec3 max) { v = Clamp(v, min, max); }
 
 /// Turns the direction evenly while the length changes linearly; `t` is clamped to [0, 1].

@@ -7,6 +7,7 @@
 #include "extension/collider_ext.h"
 #include "extension/component_ext.h"
 #include "extension/engine_event_ext.h"
+#include "extension/generic_ext.h"
 #include "extension/layer_extension.h"
 #include "extension/rect2_ext.h"
 #include "extension/rect_ext.h"
@@ -140,6 +141,9 @@ TEST_F(SceneExtTest, AWorldObjectKeepsItsPixelOnTheCanvas) {
   EXPECT_TRUE(SystemExt::IsPointerOverUI());
   Touch(TouchPhase::Moved, {1, 1});
   EXPECT_FALSE(SystemExt::IsPointerOverUI());
+  EXPECT_TRUE(BooleanExt::IsMouseMoved());
+  Frame();
+  EXPECT_FALSE(BooleanExt::IsMouseMoved());
 }
 
 TEST_F(SceneExtTest, CullingMasksCoverTheLastLayer) {
