@@ -3,6 +3,7 @@
 #include "content/catalog.h"
 #include "content/scenes/bootstrap_scene.h"
 #include "content/scenes/main_scene.h"
+#include "content/screens/level_end_screen.h"
 #include "content/sounds/sounds.h"
 #include "engine/scene/scenes.h"
 #include "foundation/framework/system_control_manager.h"
@@ -50,7 +51,7 @@ void Register() {
 
   // HOOK bosses
 
-  // HOOK level
+  RegisterStatisticCards();
 
   // HOOK hud
 

@@ -106,13 +106,17 @@ SceneObject& AlertBadge(SceneObject& parent) {
 
 Image& Dimmer(SceneObject& parent) { return Backdrop(parent, "Dimmer", {}, {}, palette::kDimmer); }
 
-PanelParts Panel(SceneObject& parent, std::string title, Color ribbon, Vec2 size) {
-  SceneObject& dimmer = Dimmer(parent).Object();
-  SceneObject& card = Backdrop(parent, "Panel", sprites::Card(), {{0, 20}, size}).Object();
-  const float ribbonWidth = std::min(760.f, size.x - 160);
+CardParts TitledCard(SceneObject& parent, std::string name, std::string title, Color ribbon, Place place) {
+  SceneObject& card = Backdrop(parent, std::move(name), sprites::Card(), place).Object();
+  const float ribbonWidth = std::min(760.f, place.size.x - 160);
   const Place ribbonPlace{{0, -16}, {ribbonWidth, 150}, anchor::kTop};
   SceneObject& banner = Picture(card, "Ribbon", sprites::Ribbon(), ribbonPlace, ribbon).Object();
-  engine::Text& label = Label(banner, "Title", std::move(title), 62, {{0, 18}, {ribbonWidth - 200, 100}});
+  return {card, Label(banner, "Title", std::move(title), 62, {{0, 18}, {ribbonWidth - 200, 100}})};
+}
+
+PanelParts Panel(SceneObject& parent, std::string title, Color ribbon, Vec2 size) {
+  SceneObject& dimmer = Dimmer(parent).Object();
+  const auto [card, label] = TitledCard(parent, "Panel", std::move(title), ribbon, {{0, 20}, size});
   dimmer.SetActive(false);
   card.SetActive(false);
   return {dimmer, card, label};

@@ -91,6 +91,14 @@ SceneObject& AlertBadge(SceneObject& parent);
 /// Darkens all behind it and swallows presses.
 engine::Image& Dimmer(SceneObject& parent);
 
+struct CardParts {
+  SceneObject& card;
+  engine::Text& title;
+};
+
+/// A cream card with a title ribbon, for panels that share a dimmer.
+CardParts TitledCard(SceneObject& parent, std::string name, std::string title, Color ribbon, Place place);
+
 struct PanelParts {
   SceneObject& dimmer;
   SceneObject& card;  ///< Named "Panel". Leave its top 110 to the ribbon and 50 around the other edges.

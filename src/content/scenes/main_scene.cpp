@@ -4,8 +4,11 @@
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
 #include "content/screens/connection_screen.h"
+#include "content/screens/level_end_screen.h"
+#include "content/screens/level_hud_screen.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/time_scale_controller.h"
+#include "gameplay/hud/game_start_item_activator.h"
 #include "gameplay/level/canvas_manager.h"
 
 namespace content {
@@ -28,6 +31,13 @@ SceneObject& Column(SceneObject& hud, std::string name, Vec2 corner) {
   return column;
 }
 
+SceneObject& RunControls(SceneObject& hud) {
+  SceneObject& controls = Node(hud, "RunControls");
+  controls.AddComponent<engine::CanvasGroup>();
+  controls.AddComponent<GameStartItemActivator>();
+  return controls;
+}
+
 Stage BuildStage() {
   SceneObject& systems = SceneObject::Create("Systems");
   // First, so that it has applied a pause request before any other handler hears of it.
@@ -43,7 +53,8 @@ Stage BuildStage() {
           canvas,
           hud,
           Column(hud, "LeftColumn", anchor::kTopLeft),
-          Column(hud, "RightColumn", anchor::kTopRight)};
+          Column(hud, "RightColumn", anchor::kTopRight),
+          RunControls(hud)};
 }
 
 }  // namespace
@@ -51,6 +62,8 @@ Stage BuildStage() {
 void BuildMainScene() {
   Stage stage = BuildStage();
   AddCameraRig(stage);
+  AddLevelHud(stage);
+  AddLevelEnd(stage);
 
   // HOOK combat
 

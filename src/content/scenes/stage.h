@@ -30,6 +30,7 @@ struct Stage {
   SceneObject& hud;          ///< The safe area of the layer that lies over the town.
   SceneObject& leftColumn;   ///< Stacks its active `MenuButton`s from the top.
   SceneObject& rightColumn;  ///< The same on the other side.
+  SceneObject& runControls;  ///< Covers `hud`; invisible and locked until the run starts.
 };
 
 }  // namespace content

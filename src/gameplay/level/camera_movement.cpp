@@ -10,6 +10,7 @@
 #include "foundation/state/constant_utils.h"
 #include "foundation/state/game_manager.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/rails/rail.h"
 
 namespace tween = engine::tween;
 using engine::Vec3;
@@ -49,7 +50,7 @@ void CameraMovement::OnGameInit() {
 
 void CameraMovement::OnFocusCameraRequested() {
   tween::Kill(HashCode());
-  const Vec3 rail = ActionManager::ActiveLevelController()->CameraPoint()->Position();
+  const Vec3 rail = ActionManager::GetActiveRail()->Transform().Position();
   tween::Move(Transform(), {rail.x, Transform().Position().y, rail.z}, kFocusSeconds)
       .Ease(engine::Ease::Linear)
       .Id(HashCode())
