@@ -4,6 +4,8 @@
 #include "content/scenes/bootstrap_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/screens/level_end_screen.h"
+#include "content/screens/currency_screen.h"
+#include "content/screens/daily_gift_screen.h"
 #include "content/sounds/sounds.h"
 #include "engine/scene/scenes.h"
 #include "foundation/framework/system_control_manager.h"
@@ -53,7 +55,8 @@ void Register() {
 
   RegisterStatisticCards();
 
-  // HOOK hud
+  RegisterCurrencyIcons(catalog);
+  RegisterDailyGifts();
 
   // HOOK ads
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/mask.h"
+#include "foundation/framework/audio_manager.h"
+#include "panels/uikit/press_feedback.h"
+#include "panels/uikit/ui_button_lock.h"
 
 namespace content {
 namespace {
@@ -69,6 +72,10 @@ ButtonParts MakeButton(SceneObject& element, Sprite background, Color color) {
   face.RectTransform().SetPivot({0.5f, 0.3f});
   auto& button = element.AddComponent<engine::Button>();
   button.face = face.Transform();
+  // After the button, so that a pause which the click brings about does not cut its sound short.
+  element.AddComponent<SoundFeedback>().audioManager =
+      engine::resources::Load<AudioManager>("ScriptableManagers/AudioManager").get();
+  element.AddComponent<PointerDownVibration>();
   return {element, button, face.Object(), face};
 }
 
@@ -102,6 +109,15 @@ SceneObject& AlertBadge(SceneObject& parent) {
   SceneObject& badge = Picture(parent, "Alert", sprites::RoundButton(), corner, palette::kRed).Object();
   Label(badge, "Mark", "!", 36, {.at = {0, 3}});
   return badge;
+}
+
+UIButtonLock& LockOverlay(SceneObject& face) {
+  SceneObject& overlay =
+      Picture(face, "Lock", sprites::Circle(), {}, palette::kNight.WithAlpha(0.72f)).Object();
+  Picture(overlay, "Padlock", sprites::Lock(), {{0, 26}, {62, 62}});
+  auto& lock = overlay.AddComponent<UIButtonLock>();
+  lock.unlockLevelTMP = Label(overlay, "UnlockLevel", "", 30, {{0, -22}, {126, 44}});
+  return lock;
 }
 
 Image& Dimmer(SceneObject& parent) { return Backdrop(parent, "Dimmer", {}, {}, palette::kDimmer); }

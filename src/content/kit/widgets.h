@@ -13,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+class UIButtonLock;
+
 /// The parts that every screen is built from. Lengths are canvas units, on a canvas at least 1080 by 1920.
 /// Names matter: playtest scripts find buttons by them.
 namespace content {
@@ -87,6 +89,9 @@ ButtonParts MenuButton(SceneObject& column, std::string name, engine::Sprite ico
 
 /// The red "!" on a button's upper right corner.
 SceneObject& AlertBadge(SceneObject& parent);
+
+/// The padlock and level that cover a round button's face until the button unlocks.
+UIButtonLock& LockOverlay(SceneObject& face);
 
 /// Darkens all behind it and swallows presses.
 engine::Image& Dimmer(SceneObject& parent);

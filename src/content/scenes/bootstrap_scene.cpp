@@ -5,11 +5,13 @@
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
 #include "content/screens/connection_screen.h"
+#include "content/screens/messages_screen.h"
 #include "engine/animation/animator.h"
 #include "foundation/startup/brovent_games_core.h"
 #include "foundation/startup/sdk_logo_animation_event_handler.h"
 #include "foundation/startup/sdk_network_failed_panel.h"
 #include "foundation/startup/sdk_toast_message.h"
+#include "panels/settings/settings_panel_utils.h"
 
 namespace content {
 namespace {
@@ -71,16 +73,18 @@ void AddLogo(SceneObject& canvas) {
 
 void AddToast(SceneObject& canvas) {
   SceneObject& layer = Layer(canvas, "Toasts", layout::kToast);
-  auto& plate = Picture(layer, "Toast", sprites::Pill(), {{0, -560}, {860, 110}}, palette::kNight);
   auto& toast = layer.AddComponent<SDKToastMessage>();
-  toast.toastMessageText = Label(plate.Object(), "Message", "", 46, {{}, {780, 90}});
-  toast.toastMessageGO = plate.Object();
-  plate.Object().SetActive(false);
+  toast.toastMessageText = ToastLine(layer, -560);
+  toast.toastMessageGO = toast.toastMessageText->Transform().Parent()->Object();
 }
 
 }  // namespace
 
 void BuildBootstrapScene() {
+  // The retry button clicks and vibrates before any settings panel exists.
+  for (const auto& setting : engine::kEnumMembers<SettingsButtonType>) {
+    SettingsPanelUtils::Apply(setting.value, SettingsPanelUtils::GetSettingsButtonStatus(setting.value));
+  }
   SceneObject::Create("BroventGamesCore").AddComponent<BroventGamesCore>();
   SceneObject& canvas = AddCanvas(AddInterfaceCamera());
   AddLogo(canvas);

@@ -17,8 +17,10 @@ enum Order {
   kPanels = 6,
   kLevelEnd = 7,
   kCalendar = 8,
+  kShop = 9,             ///< The raised counters can open it while another panel that pays is open.
   kRaisedCounters = 10,  ///< Where the counters go while a panel that pays is open.
   kFlyingIcons = 11,
+  kBalloon = 12,
   kConnection = 20,
   kToast = 30,
   kAdvertisements = 40,

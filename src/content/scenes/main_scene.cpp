@@ -6,6 +6,10 @@
 #include "content/screens/connection_screen.h"
 #include "content/screens/level_end_screen.h"
 #include "content/screens/level_hud_screen.h"
+#include "content/screens/currency_screen.h"
+#include "content/screens/daily_gift_screen.h"
+#include "content/screens/messages_screen.h"
+#include "content/screens/settings_screen.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/time_scale_controller.h"
 #include "gameplay/hud/game_start_item_activator.h"
@@ -69,7 +73,10 @@ void BuildMainScene() {
 
   // HOOK train
 
-  // HOOK hud
+  AddCurrencyDisplay(stage);
+  AddMessages(stage);
+  AddDailyGift(stage);
+  AddStandardSettings(stage.hud, stage.canvas);
 
   // HOOK rooms
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "panels/uikit/safe_area_controller.h"
 
 namespace content {
 
@@ -28,6 +29,9 @@ SceneObject& Layer(SceneObject& canvas, std::string name, int sortingOrder) {
 
 SceneObject& SafeArea(SceneObject& parent) {
   SceneObject& area = Node(parent, "SafeArea");
+  auto& controller = area.AddComponent<SafeAreaController>();
+  controller.canvas = parent.GetComponentInParents<engine::Canvas>();
+  controller.safeAreaRect = area.RectTransform();
   return area;
 }
 

@@ -1,0 +1,166 @@
+#include "content/screens/daily_gift_screen.h"
+
+#include "content/catalog.h"
+#include "content/kit/painter.h"
+#include "content/scenes/layout.h"
+#include "extension/calc_utils.h"
+#include "panels/gifts/daily_gift_item_scriptable.h"
+#include "panels/gifts/daily_gift_panel.h"
+#include "panels/gifts/daily_gift_product.h"
+#include "panels/hud/money_particle.h"
+#include "panels/uikit/tween_controller.h"
+
+namespace content {
+namespace {
+
+using engine::Sprite;
+
+constexpr float kGap = 22;
+constexpr int kCardsInLine = 3;
+constexpr Vec2 kSmallCard{270, 310};
+constexpr Vec2 kWideCard{kCardsInLine * (kSmallCard.x + kGap) - kGap, 320};
+constexpr Vec2 kWeekSize{kWideCard.x, 2 * (kSmallCard.y + kGap) + kWideCard.y};
+constexpr float kHeaderHeight = 64;
+constexpr int kLargestHeap = 6;
+
+struct GiftCard {
+  PLATFORM_FIELDS((std::string, name),
+                  (int, heap, 1),  // How many of a single gift the card's picture piles up.
+                  (std::vector<GiftData>, gifts));
+
+  void Validate() const {
+    platform::Require(!name.empty() && !gifts.empty(), "a card needs a name and a gift");
+    platform::Require(heap >= 1 && heap <= kLargestHeap, "heap must be from 1 to 6");
+    for (const GiftData& gift : gifts) {
+      platform::Require(CurrencyOf(gift.giftType) != CurrencyType::None && gift.value >= 1,
+                        "a gift must be at least 1 of Money, Gem or Ticket");
+    }
+  }
+};
+
+Sprite SpriteOf(GiftType type) {
+  return type == GiftType::Gem ? sprites::Gem() : type == GiftType::Ticket ? sprites::Ticket() : sprites::Money();
+}
+
+std::string Describe(const std::vector<GiftData>& gifts) {
+  std::string text;
+  for (const GiftData& gift : gifts) {
+    if (!text.empty()) text += '\n';
+    const std::string amount = BroventGames::CalcUtils::FormatNumber(gift.value, ".");
+    const bool plural = gift.value >= 2;
+    text += gift.giftType == GiftType::Money
+                ? "$" + amount
+                : fmt::format("{} {}{}", amount, engine::EnumName(gift.giftType), plural ? "s" : "");
+  }
+  return text;
+}
+
+/// A heap of its one gift, or a present with its several gifts at its foot.
+Sprite PictureOf(const GiftCard& card) {
+  return PaintedSprite("DailyGift/" + card.name, {260, 200}, [card](Painter& painter) {
+    const auto paste = [&](const Sprite& sprite, Vec2 centre, float size) {
+      const Vec2 fitted = sprite.Size() * size / std::max(sprite.Size().x, sprite.Size().y);
+      painter.Paste(sprite, engine::Rect::MinMax(centre - fitted / 2.f, centre + fitted / 2.f));
+    };
+    if (card.gifts.size() > 1) {
+      paste(Sprite::Icon("🎁"), {130, 112}, 172);
+      const float step = 168.f / static_cast<float>(card.gifts.size() - 1);
+      for (float x = 46; const GiftData& gift : card.gifts) paste(SpriteOf(gift.giftType), {std::exchange(x, x + step), 44}, 88);
+      return;
+    }
+    // From the back to the front; a heap has the last so many.
+    constexpr std::array<Vec2, kLargestHeap> kPlaces{{{130, 138}, {92, 118}, {168, 118}, {68, 92}, {192, 92}, {130, 72}}};
+    const Sprite sprite = SpriteOf(card.gifts.front().giftType);
+    if (card.heap == 1) return paste(sprite, {130, 100}, 165);
+    for (const Vec2 place : std::span(kPlaces).last(card.heap)) paste(sprite, place, 124);
+  });
+}
+
+/// The card's body and its heading, for today or for any other day.
+SceneObject& DayFace(SceneObject& card, std::string name, Color body, Color header) {
+  SceneObject& face = Picture(card, std::move(name), sprites::Tile(), {}, body).Object();
+  const Vec2 size{card.RectTransform().Size().x - 28, kHeaderHeight};
+  SceneObject& heading =
+      Picture(face, "Heading", sprites::RoundedBox(), {{0, -14 - kHeaderHeight / 2}, size, anchor::kTop}, header).Object();
+  Label(heading, "Day", "", 42);
+  face.SetActive(false);
+  return face;
+}
+
+void AddRays(SceneObject& parent, Place place) {
+  auto& turning =
+      Picture(parent, "Rays", sprites::SunRays(), place).Object().AddComponent<TweenController>();
+  turning.rotationAxis = RotationAxis::Z;
+  turning.rotationSpeed = -24;
+}
+
+struct CardLayout {
+  Vec2 size;
+  Color header;
+  Place picture;
+  Place description;
+};
+
+engine::Template CardTemplate(const CardLayout& layout) {
+  return engine::Template::Rect("GiftCard", [layout](SceneObject& root) {
+    PlaceAt(root, {{}, layout.size});
+    auto& card = root.AddComponent<DailyGiftProduct>();
+    card.passiveDayGO = DayFace(root, "OtherDay", engine::kWhite, layout.header);
+    card.activeDayGO = DayFace(root, "Today", palette::kYellow, palette::kOrange);
+    AddRays(*card.activeDayGO, {layout.picture.at, {260, 260}});
+    card.activeDayGO->Transform().Find("Rays")->SetSiblingIndex(0);
+    card.productIconImage = Picture(root, "Picture", {}, layout.picture);
+    card.giftDescriptionText = Label(root, "Gift", "", 46, layout.description);
+    card.checkmarkGO =
+        Picture(root, "Claimed", sprites::CheckMark(), {layout.picture.at, {130, 130}}, palette::kConfirm).Object();
+  });
+}
+
+/// Six days in two lines, and the seventh across the whole width.
+void BuildWeek(SceneObject& root) {
+  PlaceAt(root, {{}, kWeekSize});
+  SceneObject& days = Node(root, "Days");
+  auto& grid = days.AddComponent<engine::LayoutGroup>();
+  grid.columns = kCardsInLine;
+  grid.spacing = Vec2(kGap);
+  days.RectTransform().Stretch({.bottom = kWideCard.y + kGap});
+  SceneObject& lastDay = Node(root, "LastDay", {{0, kWideCard.y / 2}, kWideCard, anchor::kBottom});
+  root.AddComponent<ProductTemplate>().slots = {{days.Transform(), StoreButtonType::Small, 2 * kCardsInLine},
+                                                {lastDay.Transform(), StoreButtonType::FullView, 1}};
+}
+
+}  // namespace
+
+void RegisterDailyGifts() {
+  for (const GiftCard& card : platform::LoadAssetFile<std::vector<GiftCard>>("assets/daily_gifts.json")) {
+    auto& item = AddAsset<DailyGiftItemScriptable>(fmt::format("{}/{}", DailyGiftItemScriptable::kResourceFolder, card.name));
+    item.productName = card.name;
+    item.productIcon = PictureOf(card);
+    item.giftDescription = Describe(card.gifts);
+    item.giftData = card.gifts;
+  }
+
+  const CardLayout small{kSmallCard, palette::kTeal, {{0, -2}, {195, 150}}, {{0, -108}, {240, 60}}};
+  const CardLayout wide{kWideCard, palette::kGems, {{-180, -32}, {273, 210}}, {{170, -32}, {380, 200}}};
+  auto& settings = AddAsset<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath);
+  settings.productTemplatePrefab = engine::Template::Rect("Week", BuildWeek);
+  settings.storeButtons = {{PurchaseType::Daily_Products,
+                            {{StoreButtonType::Small, CardTemplate(small)}, {StoreButtonType::FullView, CardTemplate(wide)}}}};
+}
+
+void AddDailyGift(Stage& stage) {
+  constexpr Vec2 kViewSize{kWeekSize.x + 2 * kGap, kWeekSize.y + 2 * kGap};
+  SceneObject& layer = Layer(stage.canvas, "DailyGift", layout::kCalendar);
+  const PanelParts parts = Panel(layer, "Daily Gift", palette::kPink, {980, 1440});
+  Caption(parts.card, "Hint", "Come back every day for a bigger gift!", 36, {{0, -136}, {860, 56}, anchor::kTop});
+
+  auto& panel = layer.AddComponent<DailyGiftPanel>();
+  panel.dimeBG = parts.dimmer;
+  panel.panelGO = parts.card;
+  panel.contentTR =
+      ScrollList(parts.card, "Weeks", {{0, -164 - kViewSize.y / 2}, kViewSize, anchor::kTop}, 1, Vec2(kGap)).content;
+  panel.claimButton =
+      TextButton(parts.card, "Claim", "Claim", palette::kConfirm, {{0, 150}, {460, 150}, anchor::kBottom}).button;
+}
+
+}  // namespace content
