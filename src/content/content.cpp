@@ -1,6 +1,9 @@
 #include "content/content.h"
 
 #include "content/catalog.h"
+#include "content/combat/effects.h"
+#include "content/combat/guns.h"
+#include "content/combat/projectiles.h"
 #include "content/scenes/bootstrap_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/screens/level_end_screen.h"
@@ -49,7 +52,9 @@ void Register() {
 
   // HOOK train
 
-  // HOOK combat
+  RegisterGuns(catalog);
+  RegisterProjectiles(catalog);
+  RegisterEffects(catalog);
 
   // HOOK bosses
 

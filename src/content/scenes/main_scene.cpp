@@ -3,6 +3,7 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
+#include "content/screens/combat_screen.h"
 #include "content/screens/connection_screen.h"
 #include "content/screens/level_end_screen.h"
 #include "content/screens/level_hud_screen.h"
@@ -69,7 +70,7 @@ void BuildMainScene() {
   AddLevelHud(stage);
   AddLevelEnd(stage);
 
-  // HOOK combat
+  AddCombat(stage);
 
   // HOOK train
 

@@ -19,6 +19,7 @@ void GunBase::OnObjectInstantiate() {
 
 void GunBase::OnObjectGetFromPool() {
   ActionManager::RailCameraFocusCompleted.Add(this, &GunBase::RailStarted);
+  ActionManager::OnRevive.Add(this, &GunBase::GameStart);
   ActionManager::RailCompleted.Add(this, &GunBase::RailCompleted);
   ActionManager::OnRWOfferActivated.Add(this, &GunBase::OnRWOfferActivated);
   ActionManager::OnRWOfferCompleted.Add(this, &GunBase::OnRWOfferCompleted);
@@ -33,6 +34,7 @@ void GunBase::OnObjectGetFromPool() {
 
 void GunBase::OnObjectReturnToPool() {
   ActionManager::RailCameraFocusCompleted.RemoveAll(this);
+  ActionManager::OnRevive.RemoveAll(this);
   ActionManager::RailCompleted.RemoveAll(this);
   ActionManager::OnRWOfferActivated.RemoveAll(this);
   ActionManager::OnRWOfferCompleted.RemoveAll(this);

@@ -1,0 +1,92 @@
+#include "content/combat/projectiles.h"
+
+#include "content/catalog.h"
+#include "content/combat/effects.h"
+#include "content/combat/gun_models.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/combat/rocket.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+constexpr int kBulletsAtStart = 4;
+
+void AddTrail(SceneObject& object, Color head, Color tail, float width, float seconds) {
+  auto& trail = object.AddComponent<engine::TrailRenderer>();
+  trail.startColor = head;
+  trail.endColor = tail.WithAlpha(0);
+  trail.startWidth = width;
+  trail.endWidth = width / 3;
+  trail.lifetime = seconds;
+}
+
+/// A drop of light that flies along +z.
+engine::MeshRenderer& AddTracer(SceneObject& root, Color color, float radius) {
+  const auto drop = [] { return Sphere(1, Tinted(), 6).Scaled({1, 1.6f, 1}).Turned(90, 0, 0); };
+  engine::MeshRenderer& tracer = Prop(root, "Model", SharedMesh("tracer", drop));
+  tracer.Transform().SetLocalScale(Vec3(radius));
+  engine::Material& material = tracer.OwnMaterial();
+  material.shading = engine::Shading::Unlit;
+  material.color = color;
+  return tracer;
+}
+
+void BuildBullet(SceneObject& root, BulletType type) {
+  auto& bullet = root.AddComponent<BulletBase>();
+  bullet.bulletType = type;
+  bullet.poolType = PoolOf(type);
+  bullet.speed = TheArsenal().bulletSpeeds[static_cast<std::size_t>(type)];
+
+  const Color fire = FireColor(type);
+  if (type == BulletType::BulletType2) {
+    const auto missile = [] { return Missile(1.4f, 0.3f).Turned(90, 0, 0).At(0, 0, -0.5f); };
+    Prop(root, "Model", SharedMesh("missile", missile)).castShadows = false;
+    AddTrail(root, engine::kWhite, engine::kWhite, 0.8f, 0.24f);
+  } else {
+    const float radius = type == BulletType::BulletType1 ? 0.27f : 0.38f;
+    AddTracer(root, Mix(fire, engine::kWhite, 0.65f), radius).castShadows = false;
+    AddTrail(root, fire, fire, radius * 2.8f, 0.14f);
+  }
+}
+
+Model Bomb() {
+  constexpr Color kShell = Color::Hex(0x33364D);
+  constexpr Color kStripe = Color::Hex(0xFFD23A);
+  constexpr Color kFin = Color::Hex(0xF2402F);
+  return Lathe({{0, -0.5f}, {0.5f, -0.25f}, {0.7f, 0.25f}}, kShell, 8) +
+         Lathe({{0.7f, 0.25f}, {0.7f, 0.6f}}, kStripe, 8) +
+         Lathe({{0.7f, 0.6f}, {0.55f, 1.1f}, {0.15f, 1.7f}, {0, 1.7f}}, kShell, 8) +
+         Prism({{0.1f, 1.1f}, {0.1f, 1.9f}, {0.75f, 2.15f}, {0.75f, 1.6f}}, 0.12f, kFin).Around(4);
+}
+
+void BuildBomb(SceneObject& root) {
+  auto& bomb = root.AddComponent<Rocket>();
+  bomb.speed = TheArsenal().bombSpeed;
+  bomb.yDiff = TheArsenal().bombHeight;
+  bomb.model = Prop(root, "Model", SharedMesh("bomb", Bomb)).Object();
+  AddTrail(Marker(*bomb.model, "Wake", {0, 2, 0}), engine::kWhite.WithAlpha(0.7f), engine::kWhite, 0.9f,
+           0.2f);
+  root.AddComponent<engine::SphereCollider>().SetTrigger(true);
+
+  auto& boom = root.AddComponent<engine::AudioSource>();
+  boom.clip = sounds::Explosion();
+  boom.volume = 0.7f;
+  bomb.onExplode.Add(&boom, &engine::AudioSource::Play);
+}
+
+}  // namespace
+
+void RegisterProjectiles(Catalog& catalog) {
+  for (const auto& bullet : engine::kEnumMembers<BulletType>) {
+    const auto build = [type = bullet.value](SceneObject& root) { BuildBullet(root, type); };
+    catalog.AddPool(PoolOf(bullet.value), {std::string(bullet.name), build}, kBulletsAtStart);
+  }
+  catalog.AddPool(PoolType::Rocket, {"Rocket", BuildBomb}, 0);
+}
+
+}  // namespace content
