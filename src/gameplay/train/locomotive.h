@@ -41,7 +41,7 @@ class Locomotive final : public WagonBase {
   /// Promotes the foremost wagon that has enough equals, which leave the train at once and then fly onto it.
   void Merge();
 
-  /// Numbers the wagons from 0 and closes the gaps between them.
+  /// Numbers the wagons from 0, closes the gaps between them and writes the save: a merge is stored whole.
   void UpdateWagonOrder();
 
   /// Starts, or starts again, at the first point of the active rail's loop.

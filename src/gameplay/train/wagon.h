@@ -51,16 +51,18 @@ class Wagon final : public WagonBase,
   /// Swaps the gun when its level has another kind. A gun that stays keeps its damage.
   void UpdateWagonGun();
 
-  /// Saves the higher level. The gun follows at the next `MoveOnPath`.
+  // These two change its record, and leave the writing of the save to the locomotive.
+
+  /// The gun follows at the next `MoveOnPath`.
   void UpgradeWagon(int incrementAmount);
 
-  /// Saves its new place in the train and rolls up to it.
+  /// Takes a new place in the train and rolls up to it.
   void UpdateOrder(WagonBase& leader, int index);
 
   /// Swells for a moment when `isAnimate`.
   void UpdateVision(bool isAnimate);
 
-  /// Grows out of nothing, as one that was just bought does.
+  /// Pops up to its size, as one that was just bought does.
   void Appear();
 
   /// Takes its place behind its leader.
