@@ -8,10 +8,10 @@ engine::Vec3 SizeForScreen(engine::SceneObject& panel) {
   return panel.Transform().LocalScale();
 }
 
-void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete,
+engine::Tween PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete,
            float startScale) {
   engine::tween::Kill(panel.HashCode());
-  engine::tween::Scale(panel.Transform(), fullScale, seconds)
+  return engine::tween::Scale(panel.Transform(), fullScale, seconds)
       .From(startScale)
       .Ease(engine::Ease::OutBack)
       .RealTime()

@@ -1,6 +1,6 @@
 #include "gameplay/rails/hexagonal_path_data.h"
 
-#include "gameplay/combat/game_utils.h"
+#include "gameplay/rails/path_utils.h"
 
 void HexagonalPathData::SetPathTime(std::span<const engine::Vec3> pathPoints, float speed) {
   pathTime = GameUtils::GetTotalDistance(pathPoints, 0) / speed;

@@ -7,7 +7,6 @@
 #include "foundation/framework/pool_manager.h"
 #include "foundation/persistence/game_data.h"
 #include "foundation/state/action_manager.h"
-#include "gameplay/combat/game_utils.h"
 #include "gameplay/combat/gun_base.h"
 
 namespace tween = engine::tween;

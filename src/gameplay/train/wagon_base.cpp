@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/enum_utils.h"
-#include "gameplay/combat/game_utils.h"
+#include "gameplay/rails/path_utils.h"
 #include "gameplay/rails/hexagonal_path_data.h"
 
 void WagonBase::StartPathAt(double seconds) {

@@ -1,0 +1,74 @@
+#include "content/screens/upgrade_screen.h"
+
+#include "content/scenes/layout.h"
+#include "content/train/upgrades.h"
+#include "gameplay/upgrades/add_wagon_increment_button.h"
+#include "gameplay/upgrades/bonus_ghost_text.h"
+#include "gameplay/upgrades/increment_button_scriptable.h"
+#include "gameplay/upgrades/increment_buttons_manager.h"
+#include "gameplay/upgrades/merge_increment_button.h"
+
+namespace content {
+namespace {
+
+constexpr Vec2 kButtonSize{252, layout::kUpgradeRow.size.y};  ///< All four fit in the row.
+constexpr float kIconHeight = 14;
+
+/// The round sticker on a button's corner that offers another way of paying.
+SceneObject& Sticker(SceneObject& face, std::string name, engine::Sprite icon, Color color) {
+  const Place corner{{-22, 40}, {80, 80}, anchor::kBottomRight};
+  SceneObject& sticker = Picture(face, std::move(name), sprites::RoundButton(), corner, color).Object();
+  Picture(sticker, "Icon", std::move(icon), {{0, 3}, {56, 56}});
+  return sticker;
+}
+
+template <class Kind>
+Kind& UpgradeButton(SceneObject& row, IncrementButtonType type, std::string title, Color color) {
+  const ButtonParts parts = BlankButton(row, engine::EnumName(type), color, {{}, kButtonSize});
+  Kind& button = parts.object.AddComponent<Kind>();
+  button.buttonScriptable = LoadUpgrade(type);
+  Label(parts.face, "Title", std::move(title), 38, {{0, 82}, {220, 56}});
+  button.iconImage = Picture(parts.face, "Icon", button.buttonScriptable->ButtonIcon(), {{0, kIconHeight}, {184, 92}});
+
+  SceneObject& plate =
+      Picture(parts.face, "Plate", sprites::Pill(), {{0, -62}, {216, 56}}, palette::kNight.WithAlpha(0.55f)).Object();
+  SceneObject& affordable = Picture(plate, "MoneyBadge", sprites::BarFill(), {}, palette::kConfirm).Object();
+  Picture(plate, "Money", sprites::Money(), {{30, 0}, {56, 56}, anchor::kLeft});
+  button.priceText = Label(plate, "Price", "", 38, {{8, 2}, {116, 54}});
+  button.activationFields = {
+      {ActivationFieldType::Currency, affordable},
+      {ActivationFieldType::Ticket, Sticker(parts.face, "TicketBadge", sprites::Ticket(), palette::kAdvertisement)},
+      {ActivationFieldType::RW, Sticker(parts.face, "AdBadge", sprites::Advertisement(), palette::kAdvertisement)}};
+
+  button.buttonImages = parts.face.GetComponentsInChildren<engine::Image>(engine::Inactive::Include);
+  button.monochromeMat = engine::ui::GreyMaterial();
+  return button;
+}
+
+void AddLevelLine(AddWagonIncrementButton& button) {
+  SceneObject& icon = button.iconImage->Object();
+  PlaceAt(icon, {{-66, kIconHeight}, {92, 92}});
+  button.levelTextTMP = Label(icon.Transform().Parent()->Object(), "Level", "", 30, {{52, kIconHeight}, {130, 90}});
+  button.levelTextPrefix = "Lv. {0}\n{1}/{2}";
+}
+
+}  // namespace
+
+void AddUpgradeRow(Stage& stage) {
+  using enum IncrementButtonType;
+  SceneObject& row = Node(stage.hud, "UpgradeRow", layout::kUpgradeRow);
+  auto& arrangement = row.AddComponent<engine::LayoutGroup>();
+  arrangement.columns = engine::LayoutGroup::kOneRow;
+  arrangement.spacing = {18, 0};
+  row.AddComponent<IncrementButtonsManager>();
+  AddLevelLine(UpgradeButton<AddWagonIncrementButton>(row, AddWagon, "Add Wagon", palette::kOrange));
+  UpgradeButton<MergeIncrementButton>(row, Merge, "Merge", palette::kPink);
+  UpgradeButton<IncrementButton>(row, Speed, "Speed", palette::kTeal);
+  UpgradeButton<IncrementButton>(row, Income, "Income", palette::kYellow);
+
+  engine::Text& bonus = Label(stage.hud, "BonusText", "", 52, {{}, {500, 80}});
+  bonus.color = palette::kYellow;
+  bonus.Object().AddComponent<BonusGhostText>().textPrefix = "{0}!";
+}
+
+}  // namespace content
