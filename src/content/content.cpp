@@ -10,6 +10,8 @@
 #include "content/screens/currency_screen.h"
 #include "content/screens/daily_gift_screen.h"
 #include "content/sounds/sounds.h"
+#include "content/train/train.h"
+#include "content/train/upgrades.h"
 #include "engine/scene/scenes.h"
 #include "foundation/framework/system_control_manager.h"
 #include "foundation/state/constant_utils.h"
@@ -50,7 +52,8 @@ void Register() {
   RegisterSounds(catalog);
   // HOOK town
 
-  // HOOK train
+  RegisterTrain(catalog);
+  RegisterUpgrades();
 
   RegisterGuns(catalog);
   RegisterProjectiles(catalog);

@@ -11,6 +11,8 @@
 #include "content/screens/daily_gift_screen.h"
 #include "content/screens/messages_screen.h"
 #include "content/screens/settings_screen.h"
+#include "content/screens/upgrade_screen.h"
+#include "content/train/train.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/time_scale_controller.h"
 #include "gameplay/hud/game_start_item_activator.h"
@@ -72,7 +74,8 @@ void BuildMainScene() {
 
   AddCombat(stage);
 
-  // HOOK train
+  AddTrain(stage);
+  AddUpgradeRow(stage);
 
   AddCurrencyDisplay(stage);
   AddMessages(stage);

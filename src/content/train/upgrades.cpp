@@ -5,6 +5,7 @@
 #include "content/catalog.h"
 #include "content/kit/painter.h"
 #include "content/kit/palette.h"
+#include "engine/core/log.h"
 #include "gameplay/upgrades/increment_button_scriptable.h"
 #include "platform/data/record.h"
 
@@ -94,7 +95,7 @@ void RegisterUpgrades() {
     upgrade.targetValueBorder = entry->targetValueBorder;
     upgrade.roundValue = entry->roundValue;
     upgrade.experienceTargetCurve.beyond = engine::Curve::Beyond::Continue;
-    for (const Vec2 key : entry->curve) upgrade.experienceTargetCurve.keys.push_back({key.x, key.y});
+    for (const Vec2& key : entry->curve) upgrade.experienceTargetCurve.keys.push_back({key.x, key.y});
   }
 }
 

@@ -8,11 +8,11 @@ engine::Vec3 SizeForScreen(engine::SceneObject& panel) {
   return panel.Transform().LocalScale();
 }
 
-engine::Tween PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete,
-           float startScale) {
+void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete,
+           float startScale, float delay) {
   engine::tween::Kill(panel.HashCode());
-  return engine::tween::Scale(panel.Transform(), fullScale, seconds)
-      .From(startScale)
+  engine::tween::Scale(panel.Transform(), fullScale, seconds)
+      .From(startScale).Delay(delay)
       .Ease(engine::Ease::OutBack)
       .RealTime()
       .Id(panel.HashCode())

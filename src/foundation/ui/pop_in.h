@@ -2,7 +2,6 @@
 
 #include "engine/core/delegate.h"
 #include "engine/scene/scene_object.h"
-#include "engine/tween/tween_handle.h"
 
 /// Lets the panel's `ObjectSizeSetter` size it, if it has one, and gives the local scale that it has then.
 /// Keep that for `PopIn`.
@@ -10,5 +9,5 @@ engine::Vec3 SizeForScreen(engine::SceneObject& panel);
 
 /// Grows a panel from `startScale` to `fullScale` with a little overshoot, in real time. The tween's id is
 /// the panel object's hash code; one that runs under that id is killed first, and never completes.
-engine::Tween PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete = {},
-           float startScale = 0);
+void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete = {},
+           float startScale = 0, float delay = 0);

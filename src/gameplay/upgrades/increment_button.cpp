@@ -71,8 +71,7 @@ void IncrementButton::SetVisibilityStatus(bool active, int index, engine::Action
   Object().SetActive(active);
   ChangeClickableStatus(active);
   if (!active) return callback();
-  PopIn(Object(), Transform().LocalScale(), kAppearSeconds, std::move(callback))
-      .Delay(animationDelay * static_cast<float>(index));
+  PopIn(Object(), Transform().LocalScale(), kAppearSeconds, std::move(callback), /*startScale=*/0, animationDelay * static_cast<float>(index));
 }
 
 void IncrementButton::ChangeButtonMaterial() {
