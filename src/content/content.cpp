@@ -12,6 +12,7 @@
 #include "content/sounds/sounds.h"
 #include "content/train/train.h"
 #include "content/train/upgrades.h"
+#include "content/town/levels.h"
 #include "engine/scene/scenes.h"
 #include "foundation/framework/system_control_manager.h"
 #include "foundation/state/constant_utils.h"
@@ -50,7 +51,7 @@ void Register() {
 
   Catalog catalog = RegisterManagers();
   RegisterSounds(catalog);
-  // HOOK town
+  RegisterLevels();
 
   RegisterTrain(catalog);
   RegisterUpgrades();
