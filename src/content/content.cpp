@@ -1,18 +1,20 @@
 #include "content/content.h"
 
+#include "content/advertising/advertising.h"
 #include "content/catalog.h"
 #include "content/combat/effects.h"
 #include "content/combat/guns.h"
 #include "content/combat/projectiles.h"
+#include "content/offers/offers.h"
 #include "content/scenes/bootstrap_scene.h"
 #include "content/scenes/main_scene.h"
-#include "content/screens/level_end_screen.h"
 #include "content/screens/currency_screen.h"
 #include "content/screens/daily_gift_screen.h"
+#include "content/screens/level_end_screen.h"
 #include "content/sounds/sounds.h"
+#include "content/town/levels.h"
 #include "content/train/train.h"
 #include "content/train/upgrades.h"
-#include "content/town/levels.h"
 #include "engine/scene/scenes.h"
 #include "foundation/framework/system_control_manager.h"
 #include "foundation/state/constant_utils.h"
@@ -67,7 +69,8 @@ void Register() {
   RegisterCurrencyIcons(catalog);
   RegisterDailyGifts();
 
-  // HOOK ads
+  RegisterAdvertising();
+  RegisterOffers(catalog);
 
   // HOOK tutor
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/ads/house_ads.h"
+
 namespace platform {
 namespace {
 
@@ -18,6 +20,7 @@ Services::Services(std::filesystem::path dataFolder, Settings launchSettings)
       remoteConfig(MakeRemoteBackend(settings, network), callbacks),
       analytics(std::make_unique<AnalyticsFile>(files)),
       publisher(MakeEmbeddedPublisher(files, callbacks)),
+      adMediation(std::make_unique<HouseAds>(callbacks)),
       storeReview(std::make_unique<AbsentStoreReview>(callbacks)),
       permissions(std::make_unique<Permissions>()),
       haptics(std::make_unique<Haptics>()) {

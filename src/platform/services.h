@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/ads/ad_mediation.h"
 #include "platform/callback_queue.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/preferences.h"
@@ -29,6 +30,7 @@ class Services {
   RemoteConfig remoteConfig;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Publisher> publisher;
+  std::unique_ptr<AdMediation> adMediation;
   std::unique_ptr<StoreReview> storeReview;
   std::unique_ptr<Permissions> permissions;
   std::unique_ptr<Haptics> haptics;

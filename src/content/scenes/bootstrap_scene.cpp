@@ -12,6 +12,7 @@
 #include "foundation/startup/sdk_network_failed_panel.h"
 #include "foundation/startup/sdk_toast_message.h"
 #include "panels/settings/settings_panel_utils.h"
+#include "services/ads/controller_analytics.h"
 
 namespace content {
 namespace {
@@ -86,6 +87,7 @@ void BuildBootstrapScene() {
     SettingsPanelUtils::Apply(setting.value, SettingsPanelUtils::GetSettingsButtonStatus(setting.value));
   }
   SceneObject::Create("BroventGamesCore").AddComponent<BroventGamesCore>();
+  SceneObject::Create("ControllerAnalytics").AddComponent<ControllerAnalytics>();
   SceneObject& canvas = AddCanvas(AddInterfaceCamera());
   AddLogo(canvas);
   BuildConnectionPanel(

@@ -1,18 +1,21 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/advertising/advertising.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
 #include "content/screens/combat_screen.h"
 #include "content/screens/connection_screen.h"
-#include "content/screens/level_end_screen.h"
-#include "content/screens/level_hud_screen.h"
 #include "content/screens/currency_screen.h"
 #include "content/screens/daily_gift_screen.h"
+#include "content/screens/level_end_screen.h"
+#include "content/screens/level_hud_screen.h"
 #include "content/screens/messages_screen.h"
+#include "content/screens/offers_screen.h"
 #include "content/screens/settings_screen.h"
 #include "content/screens/upgrade_screen.h"
 #include "content/train/train.h"
+#include "foundation/framework/brovent_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/time_scale_controller.h"
 #include "gameplay/hud/game_start_item_activator.h"
@@ -88,7 +91,8 @@ void BuildMainScene() {
 
   // HOOK tutor
 
-  // HOOK ads
+  AddOffers(stage);
+  AddServices(stage);
 
   AddConnectionWatch(stage);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "foundation/analytics/fb_init.h"
+#include "foundation/framework/kept_instance.h"
 #include "foundation/network/network_connection.h"
 #include "foundation/remote/brovent_remote_config.h"
 #include "foundation/remote/remote_parameters.h"
@@ -16,22 +17,13 @@ namespace {
 
 constexpr int kGameSceneIndex = 1;
 
-engine::Ref<BroventGamesCore>& Stored() { return engine::Global<engine::Ref<BroventGamesCore>>(); }
-
 }  // namespace
 
-engine::Ref<BroventGamesCore> BroventGamesCore::Instance() { return Stored(); }
+engine::Ref<BroventGamesCore> BroventGamesCore::Instance() { return StoredInstance<BroventGamesCore>(); }
 
 void BroventGamesCore::OnCreate() {
-  if (Stored()) {
-    // Destruction waits for the end of the frame, and this copy must not start before it.
-    SetEnabled(false);
-    engine::Destroy(Object());
-    return;
-  }
-  Stored() = this;
+  if (!KeepFirstInstance(*this)) return;
   SDKActions::Instance().OnSDKLogoAnimationCompleted.Add(this, [this] { isLogoAnimated = true; });
-  Object().KeepAcrossScenes();
 }
 
 void BroventGamesCore::OnStart() {

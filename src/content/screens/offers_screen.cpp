@@ -1,0 +1,127 @@
+#include "content/screens/offers_screen.h"
+
+#include "content/scenes/layout.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/mask.h"
+#include "foundation/state/constant_utils.h"
+#include "panels/offers/offer_activator.h"
+#include "panels/offers/offer_scriptable.h"
+#include "panels/offers/offer_timer.h"
+#include "panels/offers/rw_offer_button.h"
+#include "panels/offers/rw_offer_panel_button.h"
+#include "panels/offers/rw_offer_panel_controller.h"
+
+namespace content {
+namespace {
+
+using engine::Image;
+using engine::Sprite;
+
+constexpr Vec2 kOfferButtonSize{184, 140};
+
+void AddCountdown(SceneObject& face, Place place) {
+  SceneObject& dial = Picture(face, "Countdown", sprites::Circle(), place, palette::kNight).Object();
+  auto& timer = dial.AddComponent<OfferTimer>();
+  timer.timerCanvasGroup = dial.AddComponent<engine::CanvasGroup>();
+  timer.timerCanvasGroup->alpha = 0;
+  timer.timerFillImage = Picture(dial, "Ring", sprites::Ring(), {{}, place.size - 8.f}, palette::kYellow);
+  timer.timerFillImage->fill = Image::Fill::Radial;
+  timer.timerCounterText = Label(dial, "Seconds", "", 36, {{0, 2}, {60, 56}});
+}
+
+void AddOfferButton(SceneObject& row, std::shared_ptr<const OfferScriptable> offer) {
+  const std::string name = std::string(engine::EnumName(offer->OfferType())) + "Offer";
+  const ButtonParts parts = BlankButton(row, name, offer->BgColor(), {{}, kOfferButtonSize});
+  parts.object.AddComponent<engine::CanvasGroup>();
+
+  auto& button = parts.object.AddComponent<RWOfferButton>();
+  button.relatedOfferScriptable = std::move(offer);
+  button.buttonBG = parts.background;
+  button.buttonIcon = Picture(parts.face, "Icon", {}, {{-22, 32}, {96, 96}});
+  button.buttonNameTMP = Label(parts.face, "Name", "", 32, {{0, 36}, {172, 48}, anchor::kBottom});
+  const Place corner{{-34, -18}, {70, 70}, anchor::kTopRight};
+  button.activationFields = {
+      {ActivationFieldType::RW, Picture(parts.face, "AdSign", sprites::Advertisement(), corner).Object()},
+      {ActivationFieldType::Ticket, Picture(parts.face, "TicketSign", sprites::Ticket(), corner).Object()},
+  };
+  AddCountdown(parts.face, {corner.at, {92, 92}, corner.anchor});
+}
+
+void AddOfferRow(Stage& stage) {
+  SceneObject& row = Node(stage.hud, "OfferRow", layout::kOfferRow);
+  auto& group = row.AddComponent<engine::LayoutGroup>();
+  group.columns = engine::LayoutGroup::kOneRow;
+  group.spacing = {24, 0};
+  for (auto& offer : engine::resources::LoadAll<OfferScriptable>(ConstantUtils::RW_OFFERS_SC_PATH)) {
+    AddOfferButton(row, std::move(offer));
+  }
+}
+
+/// The offer's icon, floating before turning rays.
+void AddShowcase(SceneObject& card, RWOfferPanelController& popUp) {
+  popUp.panelOfferBackdrop =
+      Picture(card, "Showcase", sprites::Tile(), {{0, -330}, {720, 410}, anchor::kTop});
+  SceneObject& window = Node(popUp.panelOfferBackdrop->Object(), "Window", {{0, 3}, {690, 380}});
+  window.AddComponent<engine::Mask>();
+  auto& rays = Picture(window, "Rays", sprites::SunRays(), {{}, {760, 760}}, engine::kWhite.WithAlpha(0.5f));
+  Picture(window, "Glow", sprites::Glow(), {{}, {440, 440}}, engine::kWhite.WithAlpha(0.8f));
+  popUp.panelOfferImage = Picture(window, "Icon", {}, {{}, {270, 270}});
+
+  auto& animator = window.AddComponent<engine::Animator>();
+  animator.realTime = true;
+  animator.Add("Float", 18)
+      .Looping()
+      .Spin(rays.Transform(), {0, 0, -360})
+      .Bob(popUp.panelOfferImage->Transform(), {0, 12, 0}, 10)
+      .Swing(popUp.panelOfferImage->Transform(), {0, 0, 5}, 5);
+}
+
+SceneObject& PriceSign(SceneObject& face, std::string name, Sprite icon, std::string text) {
+  SceneObject& sign = Node(face, std::move(name), {.at = {0, sprites::kButtonLip / 2}});
+  Picture(sign, "Icon", std::move(icon), {{-160, 0}, {104, 104}});
+  Label(sign, "Label", std::move(text), 60, {{58, 0}, {310, 100}});
+  return sign;
+}
+
+void AddAcceptButton(SceneObject& card) {
+  const ButtonParts parts =
+      BlankButton(card, "Accept", palette::kAdvertisement, {{0, 140}, {520, 160}, anchor::kBottom});
+  SceneObject& freeSign = Picture(parts.face, "FreeSign", sprites::Button(), {}, palette::kConfirm).Object();
+  Label(freeSign, "Label", "Free!", 68, {.at = {0, sprites::kButtonLip / 2}});
+
+  auto& accept = parts.object.AddComponent<RWOfferPanelButton>();
+  accept.panelRWButton = parts.button;
+  accept.buttonImage = parts.background;
+  accept.activationFields = {
+      {ActivationFieldType::FirstFree, freeSign},
+      {ActivationFieldType::RW, PriceSign(parts.face, "AdSign", sprites::Advertisement(), "Watch ad")},
+      {ActivationFieldType::Ticket, PriceSign(parts.face, "TicketSign", sprites::Ticket(), "Use ticket")},
+  };
+}
+
+void AddPopUp(Stage& stage) {
+  SceneObject& layer = Layer(stage.canvas, "OfferPopUp", layout::kPanels);
+  const PanelParts panel = Panel(layer, "", palette::kOrange, {840, 980});
+  auto& popUp = layer.AddComponent<RWOfferPanelController>();
+  popUp.panelDimeBG = panel.dimmer;
+  popUp.panelGO = panel.card;
+  popUp.panelTitleTMP = panel.title;
+  popUp.panelCanvasGroup = panel.card.AddComponent<engine::CanvasGroup>();
+  AddShowcase(panel.card, popUp);
+  popUp.panelDescriptionTMP =
+      Caption(panel.card, "Description", "", 46, {{0, 335}, {720, 180}, anchor::kBottom});
+  AddAcceptButton(panel.card);
+  const Place belowCard{{0, -85}, {380, 116}, anchor::kBottom};
+  popUp.panelNoThanksButton =
+      TextButton(panel.card, "NoThanks", "No thanks", palette::kRed, belowCard).button;
+}
+
+}  // namespace
+
+void AddOffers(Stage& stage) {
+  stage.systems.AddComponent<OfferActivator>();
+  AddOfferRow(stage);
+  AddPopUp(stage);
+}
+
+}  // namespace content
