@@ -57,6 +57,7 @@ constexpr IntKey kPaidBricks{"collection_item_paid_brick_count"};
 constexpr IntKey kDailyGiftIndex{"daily_gift_index"};
 constexpr TimeKey kDailyGiftTime{"daily_gift_time"};
 constexpr IntKey kCollectedGiftIndex{"free_gift_panel_collected_element_index"};
+constexpr IntKey kFreeGiftCycle{"free_gift_cycle"};
 constexpr TimeKey kFreeGiftFirstTime{"free_gift_first_date_time"};
 constexpr IntKey kAchievementDayIndex{"achievement_day_index_key"};
 constexpr TimeKey kAchievementFirstTime{"achievement_first_time_key"};
@@ -186,6 +187,8 @@ void SetDailyGiftTime(DateTime time) { kDailyGiftTime.Set(time); }
 int GetCollectedGiftIndex() { return kCollectedGiftIndex.Get(); }
 void SetCollectedGiftIndex(int index) { kCollectedGiftIndex.Set(index); }
 void ChangeCollectedGiftIndex(int value) { SetCollectedGiftIndex(kCollectedGiftIndex.Plus(value)); }
+int GetFreeGiftCycle() { return kFreeGiftCycle.Get(); }
+void SetFreeGiftCycle(int cycle) { kFreeGiftCycle.Set(cycle); }
 DateTime GetFreeGiftFirstTime() { return kFreeGiftFirstTime.Get(); }
 void SetFreeGiftFirstTime(DateTime time) { kFreeGiftFirstTime.Set(time); }
 
@@ -206,8 +209,10 @@ StatisticValue GetSavedStatisticInfo(StatisticCardType cardType) {
   int number = 0;
   std::from_chars(text.data(), text.data() + text.size(), number);
   switch (cardType) {
-    case StatisticCardType::GameTime: return TimeSpan(number);
-    case StatisticCardType::EnemyKill: return number;
+    case StatisticCardType::GameTime:
+      return TimeSpan(number);
+    case StatisticCardType::EnemyKill:
+      return number;
   }
   return {};
 }

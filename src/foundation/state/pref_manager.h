@@ -106,6 +106,10 @@ void SetDailyGiftTime(DateTime time);
 int GetCollectedGiftIndex();
 void SetCollectedGiftIndex(int index);
 void ChangeCollectedGiftIndex(int value);
+
+/// The cycle of free deals to which the collected count belongs.
+int GetFreeGiftCycle();
+void SetFreeGiftCycle(int cycle);
 DateTime GetFreeGiftFirstTime();
 void SetFreeGiftFirstTime(DateTime time);
 

@@ -1,6 +1,6 @@
 #include "foundation/ui/ui_ext.h"
 
-#include "engine/tween/tween.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/framework/run.h"
@@ -80,6 +80,22 @@ float ScrollToCenterPosition(const engine::ScrollView& scrollRect, Ref<engine::R
   const float distance = offset - padding.top - padding.bottom - padding.right - padding.left;
   return std::clamp(scrollRect.VerticalPosition() - NormalizeScrollDistance(scrollRect, 1, distance), 0.f,
                     1.f);
+}
+
+void GlideTo(engine::ScrollView& scrollRect, float position, float seconds) {
+  tween::Kill(scrollRect.HashCode());
+  scrollRect.SetEnabled(false);
+  tween::ScrollTo(scrollRect, position, seconds)
+      .Ease(Ease::InSine)
+      .RealTime()
+      .Id(scrollRect.HashCode())
+      .OnComplete(scrollRect, [&scrollRect, position] { JumpTo(scrollRect, position); });
+}
+
+void JumpTo(engine::ScrollView& scrollRect, float position) {
+  tween::Kill(scrollRect.HashCode());
+  scrollRect.SetVerticalPosition(position);
+  scrollRect.SetEnabled(true);
 }
 
 void FlyUIObject(Ref<engine::SceneObject> panelGO, Vec3 defaultPanelScale,

@@ -24,6 +24,12 @@ float NormalizeScrollDistance(const engine::ScrollView& scrollRect, int axis, fl
 float ScrollToCenterPosition(const engine::ScrollView& scrollRect, engine::Ref<engine::RectTransform> target,
                              engine::Padding padding = {});
 
+/// Glides to a vertical position in real time, under the view's hash code. The finger is ignored meanwhile.
+void GlideTo(engine::ScrollView& scrollRect, float position, float seconds);
+
+/// Goes to a vertical position at once, in place of a glide.
+void JumpTo(engine::ScrollView& scrollRect, float position);
+
 /// Closes a panel by shrinking it and flying it into its button, in real time and under the panel object's
 /// hash code. The panel ends inactive, in its old place and at its default scale; `callback` follows shortly.
 void FlyUIObject(engine::Ref<engine::SceneObject> panelGO, engine::Vec3 defaultPanelScale,
