@@ -21,7 +21,7 @@ constexpr Color kFlame = Color::Hex(0xFF9A1F);
 constexpr Color kEmber = Color::Hex(0xF2482B);
 constexpr Color kSmoke = Color::Hex(0x6E6578);
 constexpr Color kDust = Color::Hex(0xF3E4C8);
-constexpr Color kMoneyGreen = Color::Hex(0x9BFF5C);
+constexpr Color kMoney = Color::Hex(0xFFF27A);
 constexpr float kMoneyFontSize = 1.5f;  ///< World units.
 constexpr int kMoneyNumbersAtStart = 8;
 
@@ -76,9 +76,10 @@ ParticleSystem& Flash(SceneObject& root, ParticleLook look, float size, float se
 }
 
 void Fireball(SceneObject& root, float reach) {
-  Cloud(root, 5, reach, 0.9f, {kSmoke, kSmoke.Shaded(1.4f)}).bursts[0].time = 0.08f;
-  Cloud(root, 8, reach, 0.55f, {kSpark, Mix(kSpark, kFlame, 0.5f), kFlame}).colorOverLife = {kWhite, kWhite,
-                                                                                             kEmber};
+  // Puffs that burn out at different times leave fire and smoke side by side.
+  auto& fire = Cloud(root, 12, reach, 0.9f, {kWhite});
+  fire.lifetime.min = 0.45f;
+  fire.colorOverLife = {Mix(kSpark, kWhite, 0.6f), kSpark, kFlame, kEmber, kSmoke, kSmoke};
   Spray(root, ParticleLook::Star, 6, reach * 0.5f, reach * 6, {kSpark, kWhite});
   Flash(root, ParticleLook::Glow, reach * 3, 0.16f, Mix(kSpark, kWhite, 0.7f)).glow = 0.6f;
 }
@@ -92,9 +93,10 @@ void Pop(SceneObject& root) {
 }
 
 void HitDust(SceneObject& root) {
-  Cloud(root, 4, 1.2f, 0.45f, {kDust, kWhite});
-  Spray(root, ParticleLook::Square, 3, 0.32f, 8, {Color::Hex(0xB98A62), Color::Hex(0x8C8190)});
-  Flash(root, ParticleLook::Star, 2.6f, 0.1f, kSpark);
+  // It starts in the middle of a piece, and has to get out of that to be seen.
+  Cloud(root, 5, 1.4f, 0.42f, {kDust, kWhite}).speed = {7, 10};
+  Spray(root, ParticleLook::Square, 3, 0.4f, 10, {Color::Hex(0xB98A62), Color::Hex(0x8C8190)});
+  Flash(root, ParticleLook::Star, 3.6f, 0.1f, kSpark);
 }
 
 void CriticalHit(SceneObject& root) {
@@ -105,12 +107,12 @@ void CriticalHit(SceneObject& root) {
 }
 
 void Nuke(SceneObject& root) {
-  Fireball(root, 3);
+  Fireball(root, 3.4f);
   Flash(root, ParticleLook::Ring, 11, 0.35f, kWhite);
-  auto& skirt = Cloud(root, 10, 1.8f, 0.8f, {kDust, kWhite});
+  auto& skirt = Cloud(root, 10, 1.6f, 0.6f, {kDust, kWhite});
   skirt.shape = ParticleSystem::Shape::Ring;
   skirt.radius = 1;
-  skirt.speed = {14, 19};
+  skirt.speed = {20, 25};
 }
 
 void BuildMoneyNumber(SceneObject& root) {
@@ -122,12 +124,14 @@ void BuildMoneyNumber(SceneObject& root) {
 
 }  // namespace
 
-Color FireColor(BulletType type) { return type == BulletType::BulletType3 ? Color::Hex(0x35E0FF) : kFlame; }
+Color FireColor(BulletType type) {
+  return type == BulletType::BulletType3 ? Color::Hex(0x35E0FF) : Mix(kFlame, kSpark, 0.6f);
+}
 
 ParticleSystem& AddMuzzleFlash(SceneObject& muzzle, BulletType type) {
-  ParticleSystem& flash = Flash(muzzle, ParticleLook::Glow, 1.7f, 0.12f, FireColor(type));
+  ParticleSystem& flash = Flash(muzzle, ParticleLook::Glow, 2, 0.12f, FireColor(type));
   flash.worldSpace = false;
-  Flash(muzzle, ParticleLook::Star, 2.2f, 0.1f, Mix(FireColor(type), kWhite, 0.8f)).worldSpace = false;
+  Flash(muzzle, ParticleLook::Star, 2.6f, 0.1f, Mix(FireColor(type), kWhite, 0.8f)).worldSpace = false;
   return flash;
 }
 
@@ -139,11 +143,11 @@ void RegisterEffects(Catalog& catalog) {
   add(ParticleType::ChibiPopParticle, Pop);
   add(ParticleType::HitDustExplosion, HitDust);
   add(ParticleType::CriticalHit, CriticalHit);
-  add(ParticleType::ExplosiveAmmo, [](SceneObject& root) { Fireball(root, 1.5f); });
-  add(ParticleType::ExplosiveRocket, [](SceneObject& root) { Fireball(root, 2.2f); });
+  add(ParticleType::ExplosiveAmmo, [](SceneObject& root) { Fireball(root, 1.8f); });
+  add(ParticleType::ExplosiveRocket, [](SceneObject& root) { Fireball(root, 2.5f); });
   add(ParticleType::NukeExplosion, Nuke);
 
-  catalog.colors.ghostTextColor = kMoneyGreen;
+  catalog.colors.ghostTextColor = kMoney;
   catalog.AddPool(PoolType::GhostText, {"GhostText", BuildMoneyNumber}, kMoneyNumbersAtStart);
 }
 

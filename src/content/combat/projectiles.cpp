@@ -50,7 +50,7 @@ void BuildBullet(SceneObject& root, BulletType type) {
   } else {
     const float radius = type == BulletType::BulletType1 ? 0.27f : 0.38f;
     AddTracer(root, Mix(fire, engine::kWhite, 0.65f), radius).castShadows = false;
-    AddTrail(root, fire, fire, radius * 2.8f, 0.14f);
+    AddTrail(root, fire, fire, radius * 2.3f, 0.15f);
   }
 }
 

@@ -20,7 +20,7 @@ void AddTapBar(SceneObject& hud) {
   Bar(root, "Bar", palette::kOrange, {});
   Label(root, "Hint", "Tap to speed up!", 32, {{0, 2}, {460, 48}});
 
-  SceneObject& badge = Picture(root, "Badge", sprites::RoundButton(), {{0, 0}, {80, 80}, anchor::kLeft},
+  SceneObject& badge = Picture(root, "Badge", sprites::RoundButton(), {{-16, 2}, {76, 76}, anchor::kLeft},
                                palette::kAdvertisement)
                            .Object();
   Picture(badge, "Icon", engine::Sprite::Icon("⚡"), {{0, 3}, {52, 52}});

@@ -19,7 +19,7 @@ using engine::Vec3;
 constexpr float kLooseScale = 0.85f;  ///< Opens cracks between pieces that fall together.
 constexpr float kMass = 0.5f;
 constexpr float kMaxPushSpeed = 3;
-constexpr float kOutwardSpeed = 2.6f;
+constexpr float kOutwardSpeed = 3;  ///< At most; slower pieces fill the middle of the heap.
 constexpr float kScatterSpeed = 1.6f;
 constexpr float kUpwardSpeed = 8;
 constexpr float kSpin = 7;           ///< Radians per second.
@@ -61,8 +61,8 @@ void Debris::OnCreate() {
   body = Object().AddComponent<engine::RigidBody>();
   body->SetMass(kMass);
   body->maxPushSpeed = kMaxPushSpeed;
-  body->SetVelocity(AwayFromBuilding(Object()) * kOutwardSpeed + engine::kUp * kUpwardSpeed +
-                    scatter.InCube() * kScatterSpeed);
+  body->SetVelocity(AwayFromBuilding(Object()) * scatter.random.Range(0.f, kOutwardSpeed) +
+                    engine::kUp * kUpwardSpeed + scatter.InCube() * kScatterSpeed);
   body->SetAngularVelocity(scatter.InCube() * kSpin);
   body->AddForce(force);
   StartRoutine(Tumble());

@@ -89,6 +89,27 @@ TEST_F(DestructionTest, ABuildingDecidesOnItsCardOnceBelowHalfAndOnBombsAtEveryT
   EXPECT_EQ(bombRolls, (std::vector{20, 10, 0}));
 }
 
+TEST_F(DestructionTest, ACardWaitsForTheEndOfTheTutorialsAndDropsOnlyOnce) {
+  Open();
+  Grant(InventoryElementType::CardDropRate, 100);
+  BroventManager::Instance().LevelManager()->activeLevel->dropCardTypes = {InventoryElementType::Speed};
+  bool tutorialsCompleted = false;
+  int reveals = 0;
+  ActionManager::AllTutorialsCompleted.Set(Owner::Nobody(), [&] { return tutorialsCompleted; });
+  ActionManager::GetInventoryElementScriptable.Set(Owner::Nobody(), [](InventoryElementType card) {
+    EXPECT_EQ(card, InventoryElementType::Speed);
+    return nullptr;
+  });
+  ActionManager::OpenCardPanel.Set(Owner::Nobody(), [&](auto, auto) { ++reveals; });
+
+  Row(10)[2]->Die();
+  EXPECT_EQ(reveals, 0);
+  tutorialsCompleted = true;
+  building->AutoDemolish();
+  Row(10)[1]->Die();
+  EXPECT_EQ(reveals, 1);
+}
+
 TEST_F(DestructionTest, ABombThatTouchesTwoPiecesAtOnceExplodesOnceAndCanBeUsedAgain) {
   Open();
   const Pieces row = Row(4, kSite + Vec3(0, 5, 0));
