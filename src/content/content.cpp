@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/advertising/advertising.h"
+#include "content/cards/cards.h"
 #include "content/catalog.h"
 #include "content/combat/effects.h"
 #include "content/combat/guns.h"
@@ -72,7 +73,7 @@ void Register() {
   RegisterAdvertising();
   RegisterOffers(catalog);
 
-  // HOOK tutor
+  RegisterCards();
 
   // HOOK rooms
 

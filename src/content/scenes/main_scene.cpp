@@ -6,10 +6,12 @@
 #include "content/scenes/stage.h"
 #include "content/screens/combat_screen.h"
 #include "content/screens/connection_screen.h"
-#include "content/screens/currency_screen.h"
-#include "content/screens/daily_gift_screen.h"
+#include "content/screens/inventory_screen.h"
+#include "content/screens/tutorial_screen.h"
 #include "content/screens/level_end_screen.h"
 #include "content/screens/level_hud_screen.h"
+#include "content/screens/currency_screen.h"
+#include "content/screens/daily_gift_screen.h"
 #include "content/screens/messages_screen.h"
 #include "content/screens/offers_screen.h"
 #include "content/screens/settings_screen.h"
@@ -23,13 +25,6 @@
 
 namespace content {
 namespace {
-
-/// Stands in for owners that are not there yet.
-class Placeholder final : public engine::Component {
-  void OnCreate() override {
-    ActionManager::AllTutorialsCompleted.Set(this, [] { return true; });  // HOOK tutor: remove
-  }
-};
 
 SceneObject& Column(SceneObject& hud, std::string name, Vec2 corner) {
   constexpr float kWidth = 170;
@@ -55,7 +50,6 @@ Stage BuildStage() {
 
   engine::Camera& uiCamera = AddInterfaceCamera();
   SceneObject& canvas = AddCanvas(uiCamera);
-  canvas.AddComponent<Placeholder>();
   canvas.AddComponent<CanvasManager>();
   SceneObject& hud = SafeArea(Layer(canvas, "Hud", layout::kHud));
   return {systems,
@@ -89,7 +83,8 @@ void BuildMainScene() {
 
   // HOOK meta
 
-  // HOOK tutor
+  AddInventory(stage);
+  AddTutorial(stage);
 
   AddOffers(stage);
   AddServices(stage);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The stat cards of assets/cards.json.
+void RegisterCards();
+
+}  // namespace content
