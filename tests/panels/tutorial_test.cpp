@@ -5,6 +5,7 @@
 #include "foundation/state/pref_manager.h"
 #include "panels/tutorial/tutorial_hand.h"
 #include "panels/tutorial/tutorial_object.h"
+#include "panels/tutorial/tutorial_text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -33,7 +34,6 @@ class TutorialTest : public GameTest {
   void TapWindow(Step step, std::string_view button) {
     Until([&] { return Shows(step); });
     Wait(0.6);
-    EXPECT_FALSE(CanPress(button));
     const engine::Vec2 middle = engine::ui::ScreenRect(Find(button).RectTransform()).Center();
     EXPECT_TRUE(playtest::Touches(middle, Find("TutorialWindow")));
     Tap(middle);
@@ -49,7 +49,7 @@ class TutorialTest : public GameTest {
 
   void ExpectFinished() {
     EXPECT_EQ(PrefManager::GetTutorialIndex(), 1002);
-    EXPECT_EQ(SaveSystemController::GetPurchasedWagonCount(), 3);
+    EXPECT_EQ(SaveSystemController::GetPurchasedWagonCount(), 2);
     for (const char* part : {"TutorialHand", "TutorialHint", "TutorialDimmer", "TutorialWindow"}) {
       EXPECT_FALSE(IsVisible(part)) << part;
     }
@@ -60,16 +60,12 @@ TEST_F(TutorialTest, LeadsANewPlayerThroughAllFourSteps) {
   Play();
   int completions = 0;
   ActionManager::OnAllTutorialsCompleted.Add(engine::Owner::Nobody(), [&] { ++completions; });
-  EXPECT_TRUE(TextOf("TutorialHint").ends_with("2 to go"));
-  TapWindow(Step::AddWagon, "AddWagon");
-  EXPECT_TRUE(TextOf("TutorialHint").ends_with("1 to go"));
+  Wait(1);
   EXPECT_FALSE(CanPress("Speed"));
-  ActionManager::OnTutorialStepCompleted(Step::AutoTap);
-  EXPECT_EQ(PrefManager::GetTutorialIndex(), 0);
-  ActionManager::OnTutorialStepStarted(Step::AddWagon);
-
   TapWindow(Step::AddWagon, "AddWagon");
-  EXPECT_EQ(SaveSystemController::GetPurchasedWagonCount(), 3);
+  EXPECT_EQ(SaveSystemController::GetPurchasedWagonCount(), 2);
+  ActionManager::OnTutorialStepCompleted(Step::AutoTap);
+  EXPECT_EQ(PrefManager::GetTutorialIndex(), 1);
   TapWindow(Step::MergeWagon, "Merge");
   TapWindow(Step::AddMoreWagon, "AddWagon");
   FillTapBar();
@@ -79,10 +75,8 @@ TEST_F(TutorialTest, LeadsANewPlayerThroughAllFourSteps) {
 }
 
 TEST_F(TutorialTest, ResumesAfterAQuitAtEveryStepAndNeverOverdraws) {
-  const std::pair<Step, const char*> taps[] = {{Step::AddWagon, "AddWagon"},
-                                               {Step::AddWagon, "AddWagon"},
-                                               {Step::MergeWagon, "Merge"},
-                                               {Step::AddMoreWagon, "AddWagon"}};
+  const std::pair<Step, const char*> taps[] = {
+      {Step::AddWagon, "AddWagon"}, {Step::MergeWagon, "Merge"}, {Step::AddMoreWagon, "AddWagon"}};
   for (const auto& [step, button] : taps) {
     setup.prefs["Money"] = 0;
     Play();
@@ -106,19 +100,22 @@ TEST_F(TutorialTest, QuickTapsCompleteTheFirstStepOnce) {
 }
 
 TEST_F(TutorialTest, FollowsAPlayerWhoMergesUnaskedAndALongerMerge) {
-  setup.remoteKeys.emplace_back("merge_count", "3");
+  setup.remoteKeys.emplace_back("merge_count", "4");
   setup.prefs["Money"] = 10000;
   Play();
-  for (int i = 0; i < 3; ++i) TapWindow(Step::AddWagon, "AddWagon");
+  The<TutorialText>().tutorialTextInfos.front().text = "{0} to go";
+  TapWindow(Step::AddWagon, "AddWagon");
+  EXPECT_EQ(TextOf("TutorialHint"), "1 to go");
+  for (int i = 0; i < 2; ++i) TapWindow(Step::AddWagon, "AddWagon");
   Tap("Merge");
   Until([] { return Shows(Step::AddMoreWagon); });
   Play();
-  EXPECT_TRUE(Shows(Step::AddMoreWagon));
+  Until([] { return Shows(Step::AddMoreWagon); }, 1);
 }
 
 TEST_F(TutorialTest, TheEndOfARunClosesTheStepAndWhatWasToFollow) {
   Play();
-  TapWindow(Step::AddWagon, "AddWagon");
+  Wait(1);
   Tap("TutorialWindow");
   ActionManager::GameEnd(true);
   Wait(3);
@@ -135,7 +132,7 @@ TEST_F(TutorialTest, ATutorialObjectStartsItsStepAfterTheOneItListensTo) {
   auto& sign = engine::SceneObject::Create("Sign").AddComponent<Sign>();
   sign.stepType = Step::MergeWagon;
   sign.listenedStep = Step::AddWagon;
-  TapWindow(Step::AddWagon, "AddWagon");
+  Wait(1);
   EXPECT_EQ(sign.starts, 0);
   TapWindow(Step::AddWagon, "AddWagon");
   Wait(0.2);

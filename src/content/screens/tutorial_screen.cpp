@@ -29,7 +29,8 @@ void AddFocus(SceneObject& parent) {
   SceneObject& root = Node(parent, "Focus");
   SceneObject& home = Node(root, "Home");
   auto& frame = Backdrop(home, "TutorialFrame", tutorial_art::WindowFrame(), {{}, kUpgradeWindow});
-  const ButtonParts window = MakeButton(Node(home, "TutorialWindow", {{}, kUpgradeWindow}), {}, engine::kClear);
+  const ButtonParts window =
+      MakeButton(Node(home, "TutorialWindow", {{}, kUpgradeWindow}), {}, engine::kClear);
   Raise(frame.Object());
   Raise(window.object);
   home.SetActive(false);
@@ -78,14 +79,14 @@ void AddHint(SceneObject& parent) {
   const Vec2 overUpgrades{0, layout::kOfferRow.at.y + 30};
   auto& hint = box.AddComponent<TutorialText>();
   hint.tutorialTextInfos = {
-      Hint(Step::AddWagon, "Add wagons for more guns!\n<color=#E8590C>{0} to go</color>", anchor::kBottom,
-           overUpgrades),
+      Hint(Step::AddWagon, "Add a wagon.\nMore guns, more rubble!", anchor::kBottom, overUpgrades),
       Hint(Step::MergeWagon, "Merge equal wagons\ninto a stronger one!", anchor::kBottom, overUpgrades),
       Hint(Step::AddMoreWagon, "Great! Now there is\nroom for one more.", anchor::kBottom, overUpgrades),
       Hint(Step::AutoTap, "Tap fast to speed up\nand fill the bar!", anchor::kBottom, overUpgrades),
   };
   hint.tutorialExtraTextInfos = {
-      Hint(ExtraStep::ClickInventory, "Cards make you stronger.\nOpen your collection!", anchor::kTop, {0, -520}),
+      Hint(ExtraStep::ClickInventory, "Cards make you stronger.\nOpen your collection!", anchor::kTop,
+           {0, -520}),
       Hint(ExtraStep::BrickArea, "Let's furnish a room!\nPress the star to build.", anchor::kBottom,
            {190, kBuilderLevel + 200}),
   };
