@@ -11,6 +11,9 @@ using engine::Vec3;
 /// A gap up to this still counts as touching.
 constexpr float kSlack = 0.06f;
 
+/// Added to the weakness of a contact where neither piece rests on the other.
+constexpr float kHanging = 100;
+
 /// The box with which a piece touches others.
 struct Hull {
   Vec3 center;
@@ -19,7 +22,10 @@ struct Hull {
   engine::Bounds bounds;
 
   explicit Hull(const Piece& piece)
-      : center(piece.position), axes(glm::mat3_cast(piece.rotation)), half(piece.size / 2.f), bounds(piece.Bounds()) {}
+      : center(piece.position),
+        axes(glm::mat3_cast(piece.rotation)),
+        half(piece.size / 2.f),
+        bounds(piece.Bounds()) {}
 
   float Reach(Vec3 direction) const { return glm::dot(glm::abs(direction * axes), half); }
 
@@ -84,18 +90,20 @@ void Join(std::vector<Piece>& pieces, float mortar, engine::RandomGenerator& ran
     for (int b = a + 1; b < count; ++b) {
       const Hull& one = hulls[a];
       const Hull& other = hulls[b];
-      const Vec3 overlap = glm::min(one.bounds.max, other.bounds.max) - glm::max(one.bounds.min, other.bounds.min);
+      const Vec3 overlap =
+          glm::min(one.bounds.max, other.bounds.max) - glm::max(one.bounds.min, other.bounds.min);
       if (std::min({overlap.x, overlap.y, overlap.z}) < -kSlack) continue;
       if (one.IsApartFrom(other) || other.IsApartFrom(one)) continue;
 
       const bool sideBySide = overlap.y > kSlack;
-      const bool holds = sideBySide ? (IsOnGround(pieces[a]) && IsOnGround(pieces[b])) || random.Value() < mortar
-                                    : one.Covers(other) || other.Covers(one);
-      if (holds) {
+      const bool stacked = !sideBySide && (one.Covers(other) || other.Covers(one));
+      const bool foundation = IsOnGround(pieces[a]) && IsOnGround(pieces[b]);
+      if (foundation || ((sideBySide || stacked) && random.Value() < mortar)) {
         groups.Unite(a, b);
         link(a, b);
       } else {
-        spare.push_back({a, b, std::min(one.center.y, other.center.y) + glm::distance(one.center, other.center)});
+        const float span = glm::distance(one.center, other.center);
+        spare.push_back({a, b, std::min(one.center.y, other.center.y) + span + (stacked ? 0 : kHanging)});
       }
     }
   }

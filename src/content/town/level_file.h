@@ -21,19 +21,17 @@ ENGINE_ENUM(BuildingKind, (Cottage, 0), (Barn, 1), (Shop, 2), (Villa, 3), (Churc
             (Palace, 19), (Arena, 20), (ClockTower, 21));
 
 struct RailEntry {
-  PLATFORM_FIELDS((RailShape, shape),
-                  (engine::Vec2, size, 28, 28),    // Along x and z.
+  PLATFORM_FIELDS((RailShape, shape), (engine::Vec2, size, 28, 28),  // Along x and z.
                   (std::vector<float>, tunnels));  // Their middles, as shares of the way round.
   void Validate() const;
 };
 
 struct BuildingEntry {
-  PLATFORM_FIELDS((BuildingKind, kind),
-                  (engine::Vec3i, size, 3, 2, 3),  // Width, height and depth in blocks.
-                  (float, block, 1),               // The edge of a block in world units.
-                  (engine::Vec2, at),              // Its middle.
-                  (float, turn),                   // Degrees; at 0 its front faces -z.
-                  (std::string, palette));         // Empty for the theme's next.
+  PLATFORM_FIELDS((BuildingKind, kind), (engine::Vec3i, size, 3, 2, 3),  // Width, height and depth in blocks.
+                  (float, block, 1),        // The edge of a block in world units.
+                  (engine::Vec2, at),       // Its middle.
+                  (float, turn),            // Degrees; at 0 its front faces -z.
+                  (std::string, palette));  // Empty for the theme's next.
   void Validate() const;
 };
 
@@ -50,7 +48,7 @@ struct SceneryEntry {
 
 struct LevelFile {
   PLATFORM_FIELDS((LevelType, type, LevelType::Standard), (std::string, theme), (RailEntry, rail),
-                  (float, mortar, 0.5f),  // The share of side joints that hold: less gives bigger collapses.
+                  (float, mortar, 0.1f),  // The share of spare joints that hold: less gives bigger collapses.
                   (std::vector<BuildingEntry>, buildings), (SceneryEntry, scenery),
                   (std::vector<PoolType>, bosses), (std::vector<InventoryElementType>, cards));
   void Validate() const;

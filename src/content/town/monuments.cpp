@@ -53,7 +53,7 @@ void Pyramid(const Mason& mason, Vec3i size) {
   Vec3i course{size.x, 1, size.z};
   for (int step = 0; step < size.y && std::min(course.x, course.z) >= 2; ++step, course -= Vec3i(1, 0, 1)) {
     top.Around(course.x, course.z, [&](const Mason& block, Spot spot) {
-      const bool stairs = !spot.IsCorner() && spot.FromCorner() >= (spot.length - 2) / 2;
+      const bool stairs = !spot.IsCorner() && spot.FromCorner() == (spot.length - 1) / 2;
       block.Put(Block, stairs ? colors.trim : colors.wall.Shaded(step % 2 ? 0.92f : 1), {1, 0.75f, 1});
     });
     top = top.Up(0.75f);
@@ -70,12 +70,12 @@ void Pagoda(const Mason& mason, Vec3i size) {
     const Mason eaves = floor.Walls({width, 2, width}, [&](Spot spot) -> Brick {
       if (storey == 0 && spot.IsEntrance()) return {Door, colors.wall};
       if (spot.IsCorner()) return {width == 2 ? CornerWindow : Block, colors.trim};
-      return {spot.course == 0 ? Window : Block, colors.wall};
+      return {spot.course == 0 || width < 4 ? Window : Block, colors.wall};
     });
     if (storey + 1 == size.y) {
-      eaves.HipRoof(width + 2, width + 2, 0.6f, colors.roof).Up(-0.3f).Put(Onion, kGold, {0.7f, 1.6f, 0.7f});
+      eaves.HipRoof(width + 1, width + 1, 0.7f, colors.roof).Up(-0.3f).Put(Onion, kGold, {0.7f, 1.6f, 0.7f});
     } else {
-      eaves.Up(-0.25f).HipRoof(width + 2, width + 2, 0.5f, colors.roof, 1);
+      eaves.Up(-0.05f).HipRoof(width + 1, width + 1, 0.55f, colors.roof, 1);
       floor = eaves.Slab(width, width, 0.25f, colors.roof);
     }
   }
@@ -109,7 +109,9 @@ void Temple(const Mason& mason, Vec3i size) {
   });
   if (std::min(size.x, size.z) >= 7) floor.Storeys({size.x - 4, size.y, size.z - 4});
   const Mason lintels = floor.Up(size.y);
-  lintels.Around(size.x, size.z, [&](const Mason& block, Spot) { block.Put(Block, colors.trim, {1, 0.5f, 1}); });
+  lintels.Around(size.x, size.z, [&](const Mason& block, Spot) {
+    block.Put(Block, colors.trim, {1, 0.5f, 1});
+  });
   lintels.Up(0.5f).Turned(90).GableRoof(size.z, size.x, 0.45f);
 }
 
@@ -140,13 +142,16 @@ void Arena(const Mason& mason, Vec3i size) {
     const int storeys = size.y + (std::abs(i - bays / 2) < bays / 4 ? 1 : 0);
     Mason floor = spoke.At(0, 0, 0.5f - radius).Put(Block, colors.trim, {bay, 0.3f + 0.01f * (i % 2), 1});
     for (int storey = 0; storey < storeys; ++storey) {
-      for (const float side : {-1.f, 1.f}) floor.At(side * (bay / 2 - 0.2f), 0, 0).Put(Block, colors.wall, {0.4f, 1, 1});
-      floor = floor.Up(1).Put(Arch, storey % 2 ? colors.wall : Mix(colors.wall, colors.trim, 0.3f), {bay, 0.9f, 1});
+      for (const float side : {-1.f, 1.f})
+        floor.At(side * (bay / 2 - 0.2f), 0, 0).Put(Block, colors.wall, {0.4f, 1, 1});
+      floor = floor.Up(1).Put(Arch, storey % 2 ? colors.wall : Mix(colors.wall, colors.trim, 0.3f),
+                              {bay, 0.9f, 1});
     }
     if (i % 2 == 0) floor.Pennant(colors.roof);
     for (int row = 1; row <= 2; ++row) {
       spoke.At(0, 0, 0.5f + row - radius)
-          .Stack(Block, colors.wall, i % 2 ? colors.roof : colors.trim, 2 * (3 - row), {(radius - row) * perRadius, 0.45f + 0.01f * (i % 2), 1});
+          .Stack(Block, colors.wall, i % 2 ? colors.roof : colors.trim, 2 * (3 - row),
+                 {(radius - row) * perRadius, 0.45f + 0.01f * (i % 2), 1});
     }
   }
 }

@@ -37,7 +37,12 @@ Model Pane() {
 Model Doorway() {
   const auto leaf = [](float half, float top, Color color, int layer) {
     const float shoulder = top - 0.2f;
-    return Decal({{-half, -0.5f}, {-half, shoulder}, {-half / 2, top}, {half / 2, top}, {half, shoulder}, {half, -0.5f}},
+    return Decal({{-half, -0.5f},
+                  {-half, shoulder},
+                  {-half / 2, top},
+                  {half / 2, top},
+                  {half, shoulder},
+                  {half, -0.5f}},
                  color, layer);
   };
   return leaf(0.42f, 0.48f, kFrame, 1) + leaf(0.32f, 0.38f, kWood, 2) +
@@ -46,8 +51,8 @@ Model Doorway() {
 
 Model BarnDoor() {
   const Model brace = Patch({-0.55f, -0.05f}, {0.55f, 0.05f}, kFrame, 3);
-  return Cube() + Patch(Vec2(-0.5f), Vec2(0.5f), kFrame, 1) + Patch(Vec2(-0.4f), Vec2(0.4f), Tinted(0.7f), 2) +
-         brace.Turned(0, 0, 45) + brace.Turned(0, 0, -45);
+  return Cube() + Patch(Vec2(-0.5f), Vec2(0.5f), kFrame, 1) +
+         Patch(Vec2(-0.4f), Vec2(0.4f), Tinted(0.7f), 2) + brace.Turned(0, 0, 45) + brace.Turned(0, 0, -45);
 }
 
 Model ClockFace() {
@@ -64,7 +69,8 @@ Model ClockFace() {
 
 /// A lintel with its two haunches, open along z.
 Model Arch() {
-  const Model haunch = Prism({{0.5f, -0.5f}, {0.5f, 0.15f}, {0.1f, 0.15f}, {0.36f, -0.08f}}, 1, Tinted(0.94f));
+  const Model haunch =
+      Prism({{0.5f, -0.5f}, {0.5f, 0.15f}, {0.1f, 0.15f}, {0.36f, -0.08f}}, 1, Tinted(0.94f));
   return Box({1, 0.35f, 1}, Tinted()).At(0, 0.325f, 0) + haunch.Paired();
 }
 
@@ -78,7 +84,8 @@ Model Peak(const std::vector<Vec2>& outline, Vec3 apex) {
   std::vector<Vec3> base;
   for (const Vec2& point : outline) base.emplace_back(point.x, -0.5f, point.y);
   Model model;
-  for (std::size_t i = 0; i < base.size(); ++i) model.AddFace({base[i], base[(i + 1) % base.size()], apex}, Tinted());
+  for (std::size_t i = 0; i < base.size(); ++i)
+    model.AddFace({base[i], base[(i + 1) % base.size()], apex}, Tinted());
   model.AddFace({base.rbegin(), base.rend()}, Tinted());
   return model;
 }
@@ -103,46 +110,69 @@ Model DomeSlice() {
 }
 
 Model Sail() {
-  return Box({0.2f, 1, 1}, kWood).At(-0.4f, 0, 0) + Box({0.8f, 0.24f, 0.5f}, Tinted()).At(0.1f, -0.16f, 0).Repeated(3, {0, 0.27f, 0});
+  return Box({0.2f, 1, 1}, kWood).At(-0.4f, 0, 0) +
+         Box({0.8f, 0.24f, 0.5f}, Tinted()).At(0.1f, -0.16f, 0).Repeated(3, {0, 0.27f, 0});
 }
 
 Model Build(PieceShape shape) {
   using enum PieceShape;
   switch (shape) {
-    case Block: return Cube();
-    case Window: return Cube() + Pane();
-    case CornerWindow: return Cube() + Pane() + Pane().Turned(0, 90, 0);
+    case Block:
+      return Cube();
+    case Window:
+      return Cube() + Pane();
+    case CornerWindow:
+      return Cube() + Pane() + Pane().Turned(0, 90, 0);
     case Glazing: {
       const Model band = Patch({-0.44f, -0.3f}, {0.44f, 0.36f}, Mix(kGlass, kGleam, 0.45f), 1);
       return Cube() + band + band.Turned(0, 90, 0);
     }
-    case Door: return Cube() + Doorway();
-    case BarnDoor: return town::BarnDoor();
-    case Clock: return Cube() + ClockFace().Around(4);
+    case Door:
+      return Cube() + Doorway();
+    case BarnDoor:
+      return town::BarnDoor();
+    case Clock:
+      return Cube() + ClockFace().Around(4);
     case Battlement:
-      return Box({1, 0.5f, 1}, Tinted()).At(0, -0.25f, 0) + Box({0.56f, 0.5f, 0.56f}, Tinted()).At(0, 0.25f, -0.22f);
-    case Arch: return town::Arch();
-    case Shingle: return Cube() + Tile({1, 0.16f}, Tinted(0.8f)).At(0, 0.56f, 0.42f);
-    case Slope: return town::Slope(Tinted());
-    case Hip: return Peak({{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}, Vec3(0.5f));
-    case Spire: return Pyramid(Vec3(1), Tinted());
+      return Box({1, 0.5f, 1}, Tinted()).At(0, -0.25f, 0) +
+             Box({0.56f, 0.5f, 0.56f}, Tinted()).At(0, 0.25f, -0.22f);
+    case Arch:
+      return town::Arch();
+    case Shingle:
+      return Cube() + Tile({1, 0.1f}, Tinted(0.84f)).At(0, 0.6f, -0.2f).Repeated(2, {0, 0, 0.5f});
+    case Slope:
+      return town::Slope(Tinted());
+    case Hip:
+      return Peak({{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}, Vec3(0.5f));
+    case Spire:
+      return Pyramid(Vec3(1), Tinted());
     case Awning:
       return town::Slope(Tinted()).Scaled({0.5f, 1, 1}).At(-0.25f, 0, 0) +
              town::Slope(kFrame).Scaled({0.5f, 1, 1}).At(0.25f, 0, 0);
-    case Slice: return town::Slice();
-    case WindowSlice: return town::Slice() + Pane().Scaled({0.85f, 1, 1});
-    case DoorSlice: return town::Slice() + Doorway();
-    case ConeSlice: return Peak({{-0.5f, -0.5f}, {0, 0.5f}, {0.5f, -0.5f}}, {0, 0.5f, 0.5f});
-    case DomeSlice: return town::DomeSlice();
-    case Drum: return Cylinder(0.5f, 1, Tinted(), 8);
+    case Slice:
+      return town::Slice();
+    case WindowSlice:
+      return town::Slice() + Pane().Scaled({0.85f, 1, 1});
+    case DoorSlice:
+      return town::Slice() + Doorway();
+    case ConeSlice:
+      return Peak({{-0.5f, -0.5f}, {0, 0.5f}, {0.5f, -0.5f}}, {0, 0.5f, 0.5f});
+    case DomeSlice:
+      return town::DomeSlice();
+    case Drum:
+      return Cylinder(0.5f, 1, Tinted(), 8);
     case Column:
-      return Lathe({{0.38f, -0.5f}, {0.33f, 0.42f}}, Tinted(), 8) + Box({1, 0.1f, 1}, Tinted()).At(0, 0.45f, 0);
-    case Cone: return content::Cone(0.5f, 1, Tinted(), 8);
+      return Lathe({{0.38f, -0.5f}, {0.33f, 0.42f}}, Tinted(), 8) +
+             Box({1, 0.1f, 1}, Tinted()).At(0, 0.45f, 0);
+    case Cone:
+      return content::Cone(0.5f, 1, Tinted(), 8);
     case Onion:
-      return Lathe({{0, -0.5f}, {0.36f, -0.5f}, {0.5f, -0.28f}, {0.44f, -0.04f}, {0.13f, 0.22f}, {0, 0.5f}}, Tinted(), 10);
+      return Lathe({{0, -0.5f}, {0.36f, -0.5f}, {0.5f, -0.28f}, {0.44f, -0.04f}, {0.13f, 0.22f}, {0, 0.5f}},
+                   Tinted(), 10);
     case Lantern:
       return Cylinder(0.44f, 1, kLight, 8) + Box({0.08f, 1, 0.08f}, Tinted()).At(0, 0, 0.43f).Around(6);
-    case Sail: return town::Sail();
+    case Sail:
+      return town::Sail();
     case Flag:
       return Box({0.1f, 1, 0.5f}, kFrame) + Prism({{0.05f, 0}, {0.05f, 0.5f}, {0.9f, 0.25f}}, 0.3f, Tinted());
   }

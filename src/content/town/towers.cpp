@@ -10,7 +10,7 @@ void Tower(const Mason& mason, Vec3i size) {
   const int slices = SlicesFor(width);
   mason.Shaft(width, width, size.y, colors.wall, colors.wall.Shaded(0.93f))
       .Round(width + 0.6f, 0.9f, slices, WindowSlice, colors.trim)
-      .Round(width + 1.1f, width * 0.9f, slices, ConeSlice, colors.roof)
+      .Round(width + 0.9f, width * 1.1f, slices, ConeSlice, colors.roof)
       .Pennant(kGold);
 }
 
@@ -26,7 +26,10 @@ void Windmill(const Mason& mason, Vec3i size) {
   axle.Up(neck / 4).Put(Drum, kTimber, {0.6f, reach - neck / 4 + 0.25f, 0.6f});
   const float length = std::min(size.y * 0.8f, width * 1.1f);
   for (const float degrees : {40.f, 130.f, 220.f, 310.f}) {
-    top.At(0, 0.25f, -reach).Turned(0, 0, degrees).At(length * 0.14f, 0.1f, 0).Put(Sail, kChalk, {length * 0.36f, length, 0.16f});
+    top.At(0, 0.25f, -reach)
+        .Turned(0, 0, degrees)
+        .At(length * 0.14f, 0.1f, 0)
+        .Put(Sail, kChalk, {length * 0.36f, length, 0.16f});
   }
 }
 
@@ -60,7 +63,9 @@ void WaterTower(const Mason& mason, Vec3i size) {
   });
   for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
     for (const float height : {0.f, size.y / 2.f}) {
-      mason.Turned(turn).At(0, height, -stance / 2).Put(Block, kTimber.Shaded(1.2f), {stance - 0.4f, 0.25f, 0.25f});
+      mason.Turned(turn)
+          .At(0, height, -stance / 2)
+          .Put(Block, kTimber.Shaded(1.2f), {stance - 0.4f, 0.25f, 0.25f});
     }
   }
   const int slices = SlicesFor(width);
@@ -90,7 +95,10 @@ void Rocket(const Mason& mason, Vec3i size) {
   const float width = size.x;
   const int slices = SlicesFor(width);
   for (const float turn : {45.f, 135.f, 225.f, 315.f}) {
-    mason.Turned(turn).At(0, 0, -width * 0.75f).Put(Block, colors.roof, {0.4f, 1, width * 0.6f}).Put(Slope, colors.roof, {0.4f, width, width * 0.6f});
+    mason.Turned(turn)
+        .At(0, 0, -width * 0.75f)
+        .Put(Block, colors.roof, {0.4f, 1, width * 0.6f})
+        .Put(Slope, colors.roof, {0.4f, width, width * 0.6f});
   }
   Mason top = mason.Put(Drum, kIron, {width * 0.9f, 1, width * 0.9f});
   for (int course = 0; course < size.y; ++course) {

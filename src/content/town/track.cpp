@@ -21,16 +21,26 @@ struct Outline {
 Outline OutlineOf(RailShape shape) {
   using enum RailShape;
   switch (shape) {
-    case Oval: return {{{0.414f, -1}, {1, -0.414f}, {1, 0.414f}, {0.414f, 1}}, 20};
-    case Square: return {{{1, -1}, {1, 1}}, 7.5f};
-    case Triangle: return {{{0.7f, -1}, {1, -0.55f}, {0.22f, 1}}, 5};
-    case Hexagon: return {{{0.52f, -1}, {1, 0}, {0.52f, 1}}, 3.5f};
-    case Diamond: return {{{0.2f, -1}, {1, -0.2f}, {1, 0.2f}, {0.2f, 1}}, 4};
-    case Peanut: return {{{0.5f, -1}, {1, -0.75f}, {1, -0.3f}, {0.66f, 0}, {1, 0.3f}, {1, 0.75f}, {0.5f, 1}}, 20};
-    case Clover: return {{{0.36f, -1}, {0.55f, -0.55f}, {1, -0.36f}, {1, 0.36f}, {0.55f, 0.55f}, {0.36f, 1}}, 20};
-    case Heart: return {{{0.18f, -1}, {1, -0.05f}, {1, 0.7f}, {0.45f, 1}, {0.1f, 0.72f}}, 6};
-    case Horseshoe: return {{{1, -1}, {1, 0.414f}, {0.414f, 1}}, 7};
-    case Pentagon: return {{{0.64f, -1}, {1, 0.25f}, {0.05f, 1}}, 4.5f};
+    case Oval:
+      return {{{0.414f, -1}, {1, -0.414f}, {1, 0.414f}, {0.414f, 1}}, 20};
+    case Square:
+      return {{{1, -1}, {1, 1}}, 7.5f};
+    case Triangle:
+      return {{{0.7f, -1}, {1, -0.55f}, {0.22f, 1}}, 5};
+    case Hexagon:
+      return {{{0.52f, -1}, {1, 0}, {0.52f, 1}}, 3.5f};
+    case Diamond:
+      return {{{0.2f, -1}, {1, -0.2f}, {1, 0.2f}, {0.2f, 1}}, 4};
+    case Peanut:
+      return {{{0.5f, -1}, {1, -0.75f}, {1, -0.3f}, {0.66f, 0}, {1, 0.3f}, {1, 0.75f}, {0.5f, 1}}, 20};
+    case Clover:
+      return {{{0.36f, -1}, {0.55f, -0.55f}, {1, -0.36f}, {1, 0.36f}, {0.55f, 0.55f}, {0.36f, 1}}, 20};
+    case Heart:
+      return {{{0.18f, -1}, {1, -0.05f}, {1, 0.7f}, {0.45f, 1}, {0.1f, 0.72f}}, 6};
+    case Horseshoe:
+      return {{{1, -1}, {1, 0.414f}, {0.414f, 1}}, 7};
+    case Pentagon:
+      return {{{0.64f, -1}, {1, 0.22f}, {0.16f, 1}}, 4.5f};
   }
   return {};
 }
@@ -62,14 +72,16 @@ std::vector<Vec2> Rounded(const Outline& outline, Vec2 size) {
 
 std::vector<Vec2> EvenlySpaced(const std::vector<Vec2>& line) {
   std::vector<float> way{0};
-  for (std::size_t i = 1; i < line.size(); ++i) way.push_back(way.back() + glm::distance(line[i - 1], line[i]));
+  for (std::size_t i = 1; i < line.size(); ++i)
+    way.push_back(way.back() + glm::distance(line[i - 1], line[i]));
 
   const int count = static_cast<int>(std::round(way.back() / kNodeSpacing));
   std::vector<Vec2> nodes;
   for (int node = 0; node < count; ++node) {
     const float along = way.back() * node / count;
     const auto next = std::ranges::upper_bound(way, along) - way.begin();
-    nodes.push_back(glm::mix(line[next - 1], line[next], (along - way[next - 1]) / (way[next] - way[next - 1])));
+    nodes.push_back(
+        glm::mix(line[next - 1], line[next], (along - way[next - 1]) / (way[next] - way[next - 1])));
   }
   return nodes;
 }

@@ -55,7 +55,7 @@ Model TrackModel(const Track& track, const Theme& theme) {
 
 Model TunnelsModel(const Track& track, const Theme& theme) {
   const Vec2 mirror{-1, 1};
-  const Color turf = Mix(theme.ground, theme.foliage.front(), 0.35f);
+  const Color turf = theme.lawn;
   Model model;
   for (const Track::Tunnel& tunnel : track.Tunnels()) {
     for (int node = tunnel.entrance; node < tunnel.exit; ++node) {

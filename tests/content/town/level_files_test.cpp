@@ -1,5 +1,4 @@
 #include <algorithm>
-
 #include <set>
 
 #include <fmt/format.h>
@@ -30,6 +29,10 @@ std::vector<bool> HeldByRoot(const BuildingPlan& building, const std::vector<boo
     }
   }
   return held;
+}
+
+auto LoosePieces(const BuildingPlan& building) {
+  return std::ranges::count(HeldByRoot(building, std::vector<bool>(building.pieces.size(), true)), false);
 }
 
 struct Demolition {
@@ -75,19 +78,21 @@ class LevelFileTest : public EngineTest, public testing::WithParamInterface<int>
 
 TEST_P(LevelFileTest, BuildingsAreWholeAndStandClear) {
   for (const BuildingPlan& building : town.buildings) {
-    SCOPED_TRACE(fmt::format("{} at {}, {}", engine::EnumName(building.kind), building.position.x, building.position.z));
-    const std::vector<bool> all(building.pieces.size(), true);
-    EXPECT_EQ(std::ranges::count(HeldByRoot(building, all), false), 0) << "pieces are loose";
+    SCOPED_TRACE(fmt::format("{} at {}, {}", engine::EnumName(building.kind), building.position.x,
+                             building.position.z));
+    EXPECT_EQ(LoosePieces(building), 0);
     EXPECT_TRUE(IsOnGround(building.pieces[building.root]));
 
     float fromTrack = 1e9f;
     float fromOthers = 1e9f;
     for (int index = 0; const Piece& piece : building.pieces) {
-      for (const int other : piece.neighbours) ASSERT_EQ(std::ranges::count(building.pieces[other].neighbours, index), 1);
+      for (const int other : piece.neighbours)
+        ASSERT_EQ(std::ranges::count(building.pieces[other].neighbours, index), 1);
       ++index;
       ASSERT_TRUE(town.track.Encloses(Flat(building.ToWorld(piece.position))));
       for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1)}) {
-        const Vec2 point = Flat(building.ToWorld(piece.position + piece.rotation * (corner * piece.size / 2.f)));
+        const Vec2 point =
+            Flat(building.ToWorld(piece.position + piece.rotation * (corner * piece.size / 2.f)));
         fromTrack = std::min(fromTrack, town.track.Clearance(point));
         for (const BuildingPlan& other : town.buildings) {
           if (&other != &building) fromOthers = std::min(fromOthers, other.Clearance(point));
@@ -116,7 +121,7 @@ TEST_P(LevelFileTest, HasRoomForTheTrainAndTheBosses) {
 /// Also prints the figures by which a level is fitted to its health.
 TEST_P(LevelFileTest, CollapsesUnderFireAndFitsTheTriangleBudget) {
   const Demolition demolition = Demolish(town);
-  EXPECT_LT(demolition.shots, demolition.pieces * 0.85f);
+  EXPECT_LT(demolition.shots, demolition.pieces * 0.65f);
   EXPECT_GE(demolition.biggestCollapse, 6);
 
   std::size_t triangles = 0;
@@ -125,12 +130,13 @@ TEST_P(LevelFileTest, CollapsesUnderFireAndFitsTheTriangleBudget) {
   }
   const Scenery scenery = BuildScenery(town, file.scenery);
   triangles += scenery.flat.TriangleCount() + scenery.standing.TriangleCount();
-  EXPECT_LT(triangles, 30000u);
-  fmt::print("level {:2}: {:4} pieces, {:3} to shoot, {:3} in the biggest collapse, {:5} triangles\n", GetParam(),
-             demolition.pieces, demolition.shots, demolition.biggestCollapse, triangles);
+  EXPECT_LT(triangles, 28000u);
+  fmt::print("level {:2}: {:4} pieces, {:3} to shoot, {:3} in the biggest collapse, {:5} triangles\n",
+             GetParam(), demolition.pieces, demolition.shots, demolition.biggestCollapse, triangles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LevelFileTest, testing::Range(1, kLevels + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, LevelFileTest, testing::Range(1, kLevels + 1),
+                         testing::PrintToStringParamName());
 
 using LevelSetTest = EngineTest;
 
@@ -163,6 +169,29 @@ TEST_F(LevelSetTest, ShowsAllThatTheGameHas) {
   EXPECT_EQ(cards.size(), 12u);
   EXPECT_LE(*sizes.begin(), 80u);
   EXPECT_GE(*sizes.rbegin(), 1200u);
+}
+
+TEST_F(LevelSetTest, EveryKindHoldsTogetherAtEverySize) {
+  LevelFile file = LoadLevelFile(1);
+  file.mortar = 0;
+  for (const auto& kind : engine::kEnumMembers<BuildingKind>) {
+    for (const engine::Vec3i& size : {engine::Vec3i(2, 1, 2),
+                                      {3, 2, 2},
+                                      {2, 5, 3},
+                                      {4, 3, 4},
+                                      {5, 2, 7},
+                                      {6, 4, 6},
+                                      {8, 3, 7},
+                                      {11, 4, 12}}) {
+      file.buildings = {{.kind = kind.value, .size = size, .palette = "cream"}};
+      const BuildingPlan building = TownPlan(file).buildings.front();
+      SCOPED_TRACE(fmt::format("{} of {}, {}, {}", kind.name, size.x, size.y, size.z));
+      EXPECT_EQ(LoosePieces(building), 0);
+      EXPECT_TRUE(std::ranges::all_of(building.pieces, [](const Piece& piece) {
+        return std::min({piece.size.x, piece.size.y, piece.size.z}) > 0;
+      }));
+    }
+  }
 }
 
 TEST_F(LevelSetTest, RefusesAFaultyFileAndNamesTheField) {
