@@ -1,8 +1,13 @@
 #include "playtest/state.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
+#include "gameplay/buildings/buildings_manager.h"
+#include "gameplay/train/locomotive.h"
+#include "gameplay/train/wagon.h"
 #include "platform/services.h"
 #include "playtest/driver.h"
 
@@ -10,6 +15,19 @@ namespace playtest {
 namespace {
 
 using platform::Json;
+
+int PiecesLeft() {
+  const auto buildings = engine::FindComponent<BuildingsManager>();
+  return buildings ? buildings->PiecesLeft() : 0;
+}
+
+Json WagonLevels() {
+  Json::Array levels;
+  if (const auto train = ActionManager::ActiveLocomotive ? ActionManager::ActiveLocomotive() : nullptr) {
+    for (const auto& wagon : train->ConnectedWagons()) levels.emplace_back(wagon->Level());
+  }
+  return levels;
+}
 
 Json Prefs() {
   Json::Object prefs;
@@ -39,6 +57,8 @@ Json State(const Driver& driver) {
       {"scene", engine::scenes::CurrentName()},
       {"level", PrefManager::GetLevel()},
       {"timeScale", engine::time::Scale()},
+      {"piecesLeft", PiecesLeft()},
+      {"wagons", WagonLevels()},
       {"prefs", Prefs()},
       {"buttons", Buttons()},
       {"texts", Json::Array(texts.begin(), texts.end())},
