@@ -36,11 +36,11 @@ engine::Template FlyingIcon(std::string name, Sprite (*sprite)()) {
 
 /// A dark plate with the amount, and the icon over its left end. Gives the icon.
 SceneObject& DrawCounter(SceneObject& parent, Sprite icon) {
-  SceneObject& plate = Picture(parent, "Plate", sprites::Pill(), {{12, 0}, {kCounterSize.x - 32, 68}},
+  SceneObject& plate = Picture(parent, "Plate", sprites::Pill(), {{8, 0}, {kCounterSize.x - 36, 68}},
                                palette::kNight.WithAlpha(0.82f))
                            .Object();
-  Label(plate, "Amount", "0", 38).RectTransform().Stretch({.left = 56, .right = 10});
-  return Picture(parent, "Icon", std::move(icon), {{44, 2}, {84, 84}, anchor::kLeft}).Object();
+  Label(plate, "Amount", "0", 38).RectTransform().Stretch({.left = 54, .right = 8});
+  return Picture(parent, "Icon", std::move(icon), {{42, 2}, {80, 80}, anchor::kLeft}).Object();
 }
 
 StatusBarField AddCounter(SceneObject& row, CurrencyType currency, Sprite sprite, ShopTabButtonTypes tab) {

@@ -72,7 +72,7 @@ Sprite PictureOf(const GiftCard& card) {
     constexpr std::array<Vec2, kLargestHeap> kPlaces{{{130, 138}, {92, 118}, {168, 118}, {68, 92}, {192, 92}, {130, 72}}};
     const Sprite sprite = SpriteOf(card.gifts.front().giftType);
     if (card.heap == 1) return paste(sprite, {130, 100}, 165);
-    for (const Vec2 place : std::span(kPlaces).last(card.heap)) paste(sprite, place, 124);
+    for (const Vec2& place : std::span(kPlaces).last(card.heap)) paste(sprite, place, 124);
   });
 }
 
@@ -99,20 +99,22 @@ struct CardLayout {
   Color header;
   Place picture;
   Place description;
+  float fontSize;
 };
 
 engine::Template CardTemplate(const CardLayout& layout) {
   return engine::Template::Rect("GiftCard", [layout](SceneObject& root) {
     PlaceAt(root, {{}, layout.size});
     auto& card = root.AddComponent<DailyGiftProduct>();
-    card.passiveDayGO = DayFace(root, "OtherDay", engine::kWhite, layout.header);
+    card.passiveDayGO = DayFace(root, "OtherDay", Mix(engine::kWhite, layout.header, 0.16f), layout.header);
     card.activeDayGO = DayFace(root, "Today", palette::kYellow, palette::kOrange);
     AddRays(*card.activeDayGO, {layout.picture.at, {260, 260}});
     card.activeDayGO->Transform().Find("Rays")->SetSiblingIndex(0);
     card.productIconImage = Picture(root, "Picture", {}, layout.picture);
-    card.giftDescriptionText = Label(root, "Gift", "", 46, layout.description);
-    card.checkmarkGO =
-        Picture(root, "Claimed", sprites::CheckMark(), {layout.picture.at, {130, 130}}, palette::kConfirm).Object();
+    card.giftDescriptionText = Caption(root, "Gift", "", layout.fontSize, layout.description);
+    SceneObject& seal = Picture(root, "Claimed", sprites::RoundButton(), {layout.picture.at + Vec2(66, -16), {96, 96}}, palette::kConfirm).Object();
+    Picture(seal, "Tick", sprites::CheckMark(), {{0, 4}, {62, 62}});
+    card.checkmarkGO = seal;
   });
 }
 
@@ -140,8 +142,8 @@ void RegisterDailyGifts() {
     item.giftData = card.gifts;
   }
 
-  const CardLayout small{kSmallCard, palette::kTeal, {{0, -2}, {195, 150}}, {{0, -108}, {240, 60}}};
-  const CardLayout wide{kWideCard, palette::kGems, {{-180, -32}, {273, 210}}, {{170, -32}, {380, 200}}};
+  const CardLayout small{kSmallCard, palette::kTeal, {{0, -2}, {195, 150}}, {{0, -108}, {240, 60}}, 44};
+  const CardLayout wide{kWideCard, palette::kGems, {{-180, -32}, {273, 210}}, {{170, -32}, {380, 210}}, 52};
   auto& settings = AddAsset<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath);
   settings.productTemplatePrefab = engine::Template::Rect("Week", BuildWeek);
   settings.storeButtons = {{PurchaseType::Daily_Products,
