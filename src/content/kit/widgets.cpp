@@ -114,6 +114,8 @@ SceneObject& AlertBadge(SceneObject& parent) {
 UIButtonLock& LockOverlay(SceneObject& face) {
   SceneObject& overlay =
       Picture(face, "Lock", sprites::Circle(), {}, palette::kNight.WithAlpha(0.72f)).Object();
+  // A menu button's word hangs over the rim, and stays readable.
+  if (const auto word = face.Transform().Find("Label")) overlay.Transform().SetSiblingIndex(word->SiblingIndex());
   Picture(overlay, "Padlock", sprites::Lock(), {{0, 26}, {62, 62}});
   auto& lock = overlay.AddComponent<UIButtonLock>();
   lock.unlockLevelTMP = Label(overlay, "UnlockLevel", "", 30, {{0, -22}, {126, 44}});

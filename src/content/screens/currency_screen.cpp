@@ -36,10 +36,10 @@ engine::Template FlyingIcon(std::string name, Sprite (*sprite)()) {
 
 /// A dark plate with the amount, and the icon over its left end. Gives the icon.
 SceneObject& DrawCounter(SceneObject& parent, Sprite icon) {
-  SceneObject& plate = Picture(parent, "Plate", sprites::Pill(), {{8, 0}, {kCounterSize.x - 36, 68}},
+  SceneObject& plate = Picture(parent, "Plate", sprites::Pill(), {{10, 0}, {kCounterSize.x - 30, 68}},
                                palette::kNight.WithAlpha(0.82f))
                            .Object();
-  Label(plate, "Amount", "0", 38).RectTransform().Stretch({.left = 54, .right = 8});
+  Label(plate, "Amount", "0", 38).RectTransform().Stretch({.left = 51, .right = 7});
   return Picture(parent, "Icon", std::move(icon), {{42, 2}, {80, 80}, anchor::kLeft}).Object();
 }
 

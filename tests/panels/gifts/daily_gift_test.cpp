@@ -8,6 +8,7 @@
 #include "panels/gifts/daily_gift_panel_settings.h"
 #include "panels/gifts/daily_gift_product.h"
 #include "foundation/startup/brovent_sdk_utils.h"
+#include "support/files.h"
 #include "support/game_test.h"
 
 namespace {
@@ -114,6 +115,18 @@ TEST_F(DailyGiftTest, WithNothingToClaimTheStepIsOver) {
   setup.remoteKeys.clear();
   Launch();
   engine::resources::Load<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath)->storeButtons.clear();
+  EXPECT_EQ(Today(), "");
+}
+
+TEST_F(DailyGiftTest, WithoutAKnownTimeTheStepIsOver) {
+  struct DatelessServer final : platform::Web {
+    void Get(const std::string&, platform::WebCallback done) override {
+      platform::Current().callbacks.Post(done, platform::WebResponse{.connected = true, .status = platform::kHttpOk});
+    }
+  };
+  WriteFile(DataFolder() / "settings.json", R"({"timeServerUrl": "https://time.example"})");
+  setup.prepareServices = [](platform::Services& services) { services.network.web = std::make_unique<DatelessServer>(); };
+  Launch();
   EXPECT_EQ(Today(), "");
 }
 
