@@ -3,6 +3,7 @@
 #include "content/catalog.h"
 #include "content/combat/effects.h"
 #include "content/combat/gun_models.h"
+#include "content/kit/coats.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/combat/gun_base.h"
@@ -84,15 +85,6 @@ void BuildGun(SceneObject& root, const GunDesign& design) {
   AddBarrels(gun, mount, design);
 }
 
-engine::MaterialPtr Gold() {
-  const auto gold = std::make_shared<engine::Material>("turret gold", Color::Hex(0xFFC92B));
-  gold->overridesVertexColors = true;
-  gold->emission = Color::Hex(0x2E1C00);
-  gold->smoothness = 0.8f;
-  gold->metallic = 0.35f;
-  return gold;
-}
-
 }  // namespace
 
 void RegisterGuns(Catalog& catalog) {
@@ -103,7 +95,7 @@ void RegisterGuns(Catalog& catalog) {
   catalog.materials.materialContainer.push_back(
       {ItemType::Turret,
        {{MaterialInfoType::Default, {std::make_shared<engine::Material>("turret")}},
-        {MaterialInfoType::Golden, {Gold()}}}});
+        {MaterialInfoType::Golden, {coats::Gold()}}}});
 }
 
 }  // namespace content

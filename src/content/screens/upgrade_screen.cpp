@@ -16,7 +16,7 @@ constexpr float kIconHeight = 14;
 
 /// The round sticker on a button's corner that offers another way of paying.
 SceneObject& Sticker(SceneObject& face, std::string name, engine::Sprite icon, Color color) {
-  const Place corner{{-22, 40}, {80, 80}, anchor::kBottomRight};
+  const Place corner{{-30, 48}, {76, 76}, anchor::kBottomRight};
   SceneObject& sticker = Picture(face, std::move(name), sprites::RoundButton(), corner, color).Object();
   Picture(sticker, "Icon", std::move(icon), {{0, 3}, {56, 56}});
   return sticker;
@@ -27,18 +27,22 @@ Kind& UpgradeButton(SceneObject& row, IncrementButtonType type, std::string titl
   const ButtonParts parts = BlankButton(row, engine::EnumName(type), color, {{}, kButtonSize});
   Kind& button = parts.object.AddComponent<Kind>();
   button.buttonScriptable = LoadUpgrade(type);
-  Label(parts.face, "Title", std::move(title), 38, {{0, 82}, {220, 56}});
-  button.iconImage = Picture(parts.face, "Icon", button.buttonScriptable->ButtonIcon(), {{0, kIconHeight}, {184, 92}});
+  Label(parts.face, "Title", std::move(title), 35, {{0, 80}, {214, 56}});
+  button.iconImage =
+      Picture(parts.face, "Icon", button.buttonScriptable->ButtonIcon(), {{0, kIconHeight}, {184, 92}});
 
   SceneObject& plate =
-      Picture(parts.face, "Plate", sprites::Pill(), {{0, -62}, {216, 56}}, palette::kNight.WithAlpha(0.55f)).Object();
+      Picture(parts.face, "Plate", sprites::Pill(), {{0, -62}, {216, 56}}, palette::kNight.WithAlpha(0.55f))
+          .Object();
   SceneObject& affordable = Picture(plate, "MoneyBadge", sprites::BarFill(), {}, palette::kConfirm).Object();
-  Picture(plate, "Money", sprites::Money(), {{30, 0}, {56, 56}, anchor::kLeft});
-  button.priceText = Label(plate, "Price", "", 38, {{8, 2}, {116, 54}});
+  Picture(plate, "Money", sprites::Money(), {{26, 0}, {52, 52}, anchor::kLeft});
+  button.priceText = Label(plate, "Price", "", 38, {{2, 2}, {112, 54}});
   button.activationFields = {
       {ActivationFieldType::Currency, affordable},
-      {ActivationFieldType::Ticket, Sticker(parts.face, "TicketBadge", sprites::Ticket(), palette::kAdvertisement)},
-      {ActivationFieldType::RW, Sticker(parts.face, "AdBadge", sprites::Advertisement(), palette::kAdvertisement)}};
+      {ActivationFieldType::Ticket,
+       Sticker(parts.face, "TicketBadge", sprites::Ticket(), palette::kAdvertisement)},
+      {ActivationFieldType::RW,
+       Sticker(parts.face, "AdBadge", sprites::Advertisement(), palette::kAdvertisement)}};
 
   button.buttonImages = parts.face.GetComponentsInChildren<engine::Image>(engine::Inactive::Include);
   button.monochromeMat = engine::ui::GreyMaterial();
@@ -48,7 +52,8 @@ Kind& UpgradeButton(SceneObject& row, IncrementButtonType type, std::string titl
 void AddLevelLine(AddWagonIncrementButton& button) {
   SceneObject& icon = button.iconImage->Object();
   PlaceAt(icon, {{-66, kIconHeight}, {92, 92}});
-  button.levelTextTMP = Label(icon.Transform().Parent()->Object(), "Level", "", 30, {{52, kIconHeight}, {130, 90}});
+  button.levelTextTMP =
+      Label(icon.Transform().Parent()->Object(), "Level", "", 30, {{50, kIconHeight}, {132, 90}});
   button.levelTextPrefix = "Lv. {0}\n{1}/{2}";
 }
 
@@ -66,7 +71,8 @@ void AddUpgradeRow(Stage& stage) {
   UpgradeButton<IncrementButton>(row, Speed, "Speed", palette::kTeal);
   UpgradeButton<IncrementButton>(row, Income, "Income", palette::kYellow);
 
-  engine::Text& bonus = Label(stage.hud, "BonusText", "", 52, {{}, {500, 80}});
+  engine::Text& bonus =
+      Label(Layer(stage.canvas, "Bonus", layout::kCounters), "BonusText", "", 56, {{}, {500, 80}});
   bonus.color = palette::kYellow;
   bonus.Object().AddComponent<BonusGhostText>().textPrefix = "{0}!";
 }

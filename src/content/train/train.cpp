@@ -1,6 +1,7 @@
 #include "content/train/train.h"
 
 #include "content/catalog.h"
+#include "content/kit/coats.h"
 #include "content/scenes/stage.h"
 #include "content/train/train_models.h"
 #include "engine/render/particle_system.h"
@@ -39,12 +40,12 @@ Car& AddCar(SceneObject& root, float wagonOffset) {
 SceneObject& Smoke(SceneObject& locomotive) {
   auto& smoke = Marker(locomotive, "Smoke", train_models::kChimneyTop).AddComponent<engine::ParticleSystem>();
   smoke.loop = true;
-  smoke.rate = 9;
+  smoke.rate = 8;
   smoke.shape = engine::ParticleSystem::Shape::Cone;
   smoke.coneAngle = 12;
   smoke.lifetime = {0.8f, 1.1f};
-  smoke.speed = {3.2f, 4};
-  smoke.drag = 1.6f;
+  smoke.speed = {7, 8.5f};
+  smoke.drag = 2.2f;
   smoke.size = {1.3f, 1.8f};
   smoke.spin = {-60, 60};
   smoke.sizeOverLife = {{{0, 0.4f}, {0.4f, 1}, {1, 0.7f}}};
@@ -88,19 +89,12 @@ void BuildWagon(SceneObject& root, float wagonOffset, const FlashEffectItem& loo
   collider.SetTrigger(true);
 }
 
-engine::MaterialPtr Coat(std::string name, Color color, Color emission) {
-  const auto coat = std::make_shared<engine::Material>(std::move(name), color);
-  coat->overridesVertexColors = true;
-  coat->emission = emission;
-  return coat;
-}
-
 FlashEffectItem WagonLooks() {
   FlashEffectItem looks;
   looks.defaultMats = {std::make_shared<engine::Material>("Wagon")};
-  looks.flashMats = {Coat("WagonFlash", engine::kWhite, Color::Hex(0x999999))};
-  looks.goldenMats = {Coat("WagonGold", Color::Hex(0xF5B21F), Color::Hex(0x2E1C00))};
-  looks.goldenMats.front()->smoothness = 0.8f;
+  looks.flashMats = {coats::Flash()};
+  looks.goldenMats = {coats::Gold()};
+  looks.goldenMats.front()->color = Color::Hex(0xD98E14);  // Deeper than the gun on it, which stands out.
   return looks;
 }
 

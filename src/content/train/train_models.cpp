@@ -20,7 +20,9 @@ constexpr std::array<Color, kWagonLevels> kLevelColors{
 constexpr float kDeck = 1.15f;  ///< Guns stand at this height.
 
 /// A cylinder that lies along the track.
-Model Drum(float radius, float length, Color color) { return Cylinder(radius, length, color).Turned(90, 0, 0); }
+Model Drum(float radius, float length, Color color) {
+  return Cylinder(radius, length, color).Turned(90, 0, 0);
+}
 
 /// Long enough to meet the neighbours' couplers.
 Model Couplers() { return Box({0.45f, 0.25f, 3.8f}, kIron).At(0, 0.6f, 0); }
@@ -31,9 +33,10 @@ Model Boiler() {
   const Model chimney = Lathe({{0.24f, 0}, {0.26f, 0.4f}, {0.52f, 0.8f}}, kIron, 8) +
                         Cylinder(0.54f, 0.2f, kBrass, 8).At(0, 0.9f, 0) +
                         Cylinder(0.36f, 0.04f, kIron, 8).At(0, 1, 0);
-  const Model barrel = Drum(0.72f, 1.5f, kBoilerBlue).At(0, 0, 0.35f) + Drum(0.75f, 0.4f, kIron).At(0, 0, 1.25f) +
-                       Drum(0.77f, 0.14f, kBrass).Repeated(2, {0, 0, 0.85f}).At(0, 0, 0.1f) +
-                       Drum(0.32f, 0.25f, kCream).At(0, 0.1f, 1.5f) + Dome(0.3f, kBrass, 8).At(0, 0.68f, 0.2f);
+  const Model barrel =
+      Drum(0.72f, 1.5f, kBoilerBlue).At(0, 0, 0.35f) + Drum(0.75f, 0.4f, kIron).At(0, 0, 1.25f) +
+      Drum(0.77f, 0.14f, kBrass).Repeated(2, {0, 0, 0.85f}).At(0, 0, 0.1f) +
+      Drum(0.32f, 0.25f, kCream).At(0, 0.1f, 1.5f) + Dome(0.3f, kBrass, 8).At(0, 0.68f, 0.2f);
   return barrel.At(0, 1.35f, 0) + chimney.At(kChimneyTop - Vec3(0, 1, 0));
 }
 
@@ -73,10 +76,10 @@ Model WagonBody(int level) {
   const auto atCorners = [](const Model& part) { return BothEnds(part.At(0.86f, kDeck, 1.32f).Paired()); };
 
   Model body = BevelledBox({2, 0.58f, 2.95f}, color, 0.12f).At(0, kDeck - 0.3f, 0) +
-               Tile({1.45f, 2.3f}, color.Shaded(0.82f)).At(0, kDeck + 0.01f, 0);
+               Tile({1.45f, 2.3f}, Mix(color, engine::kWhite, 0.22f)).At(0, kDeck + 0.01f, 0);
   if (level >= 1) body += BothEnds(Box({1.8f, 0.22f, 0.24f}, trim).At(0, kDeck + 0.05f, 1.32f));
   if (level >= 2) body += Box({2.08f, 0.18f, 2.6f}, trim).At(0, 0.86f, 0);
-  if (level >= 3) body += atCorners(Box({0.42f, 0.6f, 0.42f}, level == 6 ? kBrass : kIron));
+  if (level >= 3) body += atCorners(Box({0.42f, 0.6f, 0.42f}, trim));
   if (level >= 4) {
     const Model plate = Box({0.16f, 0.7f, 0.6f}, level == 6 ? kBrass : color).Turned(0, 0, 22);
     body += plate.Repeated(3, {0, 0, 0.72f}).At(1.12f, 0.72f, -0.72f).Paired();

@@ -33,7 +33,8 @@ class TrainRunTest : public TrainTest {
 
   static void Complete(IncrementButtonType type) { ActionManager::IncrementButtonProcessCompleted(type); }
 
-  static void ExpectCoupled() {
+  /// `slack` is in seconds of path time.
+  static void ExpectCoupled(double slack = 1e-4) {
     const WagonBase* leader = &Train();
     for (const auto& wagon : Train().ConnectedWagons()) {
       const float spacing = leader->wagonOffset * Train().wagonFollowSpeed;
@@ -41,7 +42,7 @@ class TrainRunTest : public TrainTest {
       EXPECT_NEAR(glm::dot(gap, wagon->Transform().Forward()), spacing, spacing * 0.2f);
       EXPECT_NEAR(std::remainder(leader->GetWagonPathTime(1) - wagon->PathTween().Position(),
                                  wagon->PathTween().Duration()),
-                  0, 1e-4);
+                  0, slack);
       leader = wagon.Get();
     }
     EXPECT_EQ(std::ssize(The<TweenContainer>().ExistTweensInfo()), Train().ConnectedWagonCount() + 1);
@@ -212,7 +213,7 @@ TEST_F(TrainRunTest, MovesToTheNextRailAfterItsPassAndWinsAfterTheLast) {
   Until([&] { return Train().wagonPathData->path == second; }, 60);
   Wait(2);
   EXPECT_EQ(WagonAt(1).wagonPathData, Train().wagonPathData);
-  ExpectCoupled();
+  ExpectCoupled(2 * kFrame);  // A wagon changes over before its leader has moved in that frame.
   EXPECT_EQ(*wins, 0);
 
   ActionManager::EnemySpawnProcessCompleted();
