@@ -71,7 +71,7 @@ void BuildingController::DecideOnCard() {
   cardDropControlled = true;
   if (!ActionManager::HasCardDropChance() || !activeLevel) return;
   const InventoryElementType card = activeLevel->GetRandomCardType();
-  if (card != InventoryElementType::None && ActionManager::OpenCardPanel) {
+  if (card != InventoryElementType::None) {
     ActionManager::OpenCardPanel(this, ActionManager::GetInventoryElementScriptable(card));
   }
 }

@@ -25,9 +25,10 @@ constexpr float kPopTime = 0.14f;
 constexpr float kVanishTime = 0.1f;
 constexpr float kLineHeight = 1.25f;  ///< In font sizes, with room for the difference in the numbers' speeds.
 
-/// Where a number may stand around its anchor, in its own widths and heights, the best first.
-constexpr Vec2 kPlaces[] = {{0, 0},        {-1.1f, -0.3f}, {1.1f, -0.3f},  {-0.6f, -1.4f}, {0.6f, -1.4f},
-                            {-0.6f, 1.1f}, {0.6f, 1.1f},   {-1.7f, -1.5f}, {1.7f, -1.5f},  {0, -2.5f}};
+/// Where a number may start, in its own widths and heights from its anchor, the best first. They lie over the
+/// building, since a number that started above a tall roof would rise behind the counters.
+constexpr Vec2 kPlaces[] = {{0, -1.8f},     {-1.1f, -2.1f}, {1.1f, -2.1f},  {-0.6f, -3.2f}, {0.6f, -3.2f},
+                            {-0.6f, -0.7f}, {0.6f, -0.7f},  {-1.7f, -3.3f}, {1.7f, -3.3f},  {0, -4.3f}};
 
 struct Numbers {
   engine::RandomGenerator random;

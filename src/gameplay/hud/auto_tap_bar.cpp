@@ -85,7 +85,7 @@ void AutoTapBar::TapAmountChange() {
   const float amount = GetTapAmount();
   ActionManager::OnTapAmountChange(amount);
   if (hasTutorial || amount < tapAmountMultiplier * kTutorialFill) return;
-  if (ActionManager::CurrentTutorial && ActionManager::CurrentTutorial() == TutorialStepType::AutoTap) {
+  if (ActionManager::CurrentTutorial() == TutorialStepType::AutoTap) {
     hasTutorial = true;
     ActionManager::OnTutorialStepCompleted(TutorialStepType::AutoTap);
   }
