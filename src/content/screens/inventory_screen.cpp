@@ -46,19 +46,21 @@ void AddInventoryPanel(Stage& stage) {
   rows.columns = 4;
   rows.spacing = {14, 14};
   Caption(panel.card, "Help", "Tap a card to see what it does.", 40, {{0, 95}, {880, 70}, anchor::kBottom});
+  const Place belowCard{{0, -70}, {860, 170}, anchor::kBottom};
+  SceneObject& welcome =
+      Picture(panel.card, "Welcome", sprites::Balloon(), belowCard, palette::kYellow).Object();
+  Caption(welcome, "Text", "Cards are yours to keep.\nFind one again to level it up!", 44, {.at = {0, 4}});
 
   auto& inventory = layer.AddComponent<InventoryPanelController>();
   inventory.dimeBG = panel.dimmer;
   inventory.panelGO = panel.card;
   inventory.inventoryElementPrefab = engine::Template::Rect("InventoryElement", BuildElement);
   inventory.contentTR = grid.Transform();
-  inventory.welcomeTextGO =
-      Label(panel.card, "Welcome", "Your cards work for good.\nFind one again to level it up!", 48,
-            {{0, -85}, {960, 140}, anchor::kBottom})
-          .Object();
+  inventory.welcomeTextGO = welcome;
   inventory.panelActivationButton = AddMenuButton(stage.rightColumn);
   CloseButton(panel.card).clicked.Add(&inventory, &InventoryPanelController::CloseButton);
-  panel.card.AddComponent<engine::Button>().clicked.Add(&inventory, &InventoryPanelController::CloseSpeechBalloon);
+  panel.card.AddComponent<engine::Button>().clicked.Add(&inventory,
+                                                        &InventoryPanelController::CloseSpeechBalloon);
 }
 
 void AddSparkles(SceneObject& parent) {
@@ -113,7 +115,8 @@ void AddCardPanel(Stage& stage) {
   cards.nameText = Label(face, "Name", "", 68, {{0, -100}, {490, 100}});
   cards.descriptionText = Caption(face, "Description", "", 46, {{0, -265}, {520, 170}});
 
-  const ButtonParts next = TextButton(panel, "Continue", "Continue", palette::kConfirm, {{0, -560}, {480, 150}});
+  const ButtonParts next =
+      TextButton(panel, "Continue", "Continue", palette::kConfirm, {{0, -560}, {480, 150}});
   next.button.clicked.Add(&cards, &CardPanel::NextButton);
   cards.button = next.object;
 }

@@ -42,7 +42,8 @@ void AddFocus(SceneObject& parent) {
   auto& dimmer = Node(panel, "TutorialDimmer").AddComponent<Spotlight>();
   dimmer.color = palette::kDimmer.WithAlpha(0.55f);
   dimmer.window = frame.RectTransform();
-  dimmer.hole = tutorial_art::Hole();
+  dimmer.inset = tutorial_art::kWindowInset;
+  dimmer.cornerRadius = tutorial_art::kWindowRadius;
   SceneObject& tapText = Label(panel, "TapText", "Tap!", 64, {{}, {400, 100}}).Object();
   const Place builderPlace{{-330, kBuilderLevel + 150}, {390, 448}, anchor::kBottom};
   SceneObject& builder = Picture(panel, "Builder", tutorial_art::Builder(), builderPlace).Object();
@@ -53,7 +54,7 @@ void AddFocus(SceneObject& parent) {
   focus.tutorialFocusAreaInfos = {{Step::AddWagon, kUpgradeWindow},
                                   {Step::MergeWagon, kUpgradeWindow},
                                   {Step::AddMoreWagon, kUpgradeWindow}};
-  focus.tutorialExtraFocusAreaInfos = {{ExtraStep::ClickInventory, {186, 210}},
+  focus.tutorialExtraFocusAreaInfos = {{ExtraStep::ClickInventory, {176, 204}},
                                        {ExtraStep::BrickArea, {280, 280}}};
   focus.focusAreaPanel = panel;
   focus.tapText = tapText;
@@ -79,7 +80,7 @@ void AddHint(SceneObject& parent) {
   const Vec2 overUpgrades{0, layout::kOfferRow.at.y + 30};
   auto& hint = box.AddComponent<TutorialText>();
   hint.tutorialTextInfos = {
-      Hint(Step::AddWagon, "Add a wagon.\nMore guns, more rubble!", anchor::kBottom, overUpgrades),
+      Hint(Step::AddWagon, "Add a wagon.\nMore guns, more fun!", anchor::kBottom, overUpgrades),
       Hint(Step::MergeWagon, "Merge equal wagons\ninto a stronger one!", anchor::kBottom, overUpgrades),
       Hint(Step::AddMoreWagon, "Great! Now there is\nroom for one more.", anchor::kBottom, overUpgrades),
       Hint(Step::AutoTap, "Tap fast to speed up\nand fill the bar!", anchor::kBottom, overUpgrades),
@@ -103,7 +104,8 @@ void AddTutorial(Stage& stage) {
                                                  Step::AutoTap};
   layer.AddComponent<TutorialHelper>();
   AddFocus(layer);
-  AddTutorialHand(layer);
+  // After the window, so that it joins a button later and is drawn over the frame.
+  AddTutorialHand(Node(layer, "Pointer"));
   AddHint(SafeArea(layer));
 }
 

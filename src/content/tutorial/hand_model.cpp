@@ -14,7 +14,7 @@ using engine::Ease;
 using engine::Vec3;
 using Part = engine::Ref<engine::Transform>;
 
-constexpr Vec3 kLifted{44, -34, 0};
+constexpr Vec3 kLifted{50, -14, 0};
 constexpr Vec3 kPressed{0.86f};
 constexpr Vec3 kHidden{0};
 
@@ -33,7 +33,8 @@ struct Hand {
     Loop(type, seconds)
         .Move(glove, {{0, kLifted}, {0.35f, {}, Ease::InQuad}, {0.55f, {}}})
         .Scale(glove, {{0.3f, Vec3(1)}, {0.42f, kPressed}, {0.7f, Vec3(1)}})
-        .Scale(ripple, {{0, kHidden}, {0.35f, kHidden}, {0.9f, Vec3(1.3f), Ease::OutCubic}, {0.91f, kHidden}});
+        .Scale(ripple,
+               {{0, kHidden}, {0.35f, kHidden}, {0.9f, Vec3(1.3f), Ease::OutCubic}, {0.91f, kHidden}});
   }
 
   void AddClips() const {
@@ -46,7 +47,10 @@ struct Hand {
         .Move(glove, {{0, {0, -120, 0}}, {0.15f, {0, -120, 0}}, {0.65f, {0, 120, 0}}})
         .Scale(glove, {{0.15f, kPressed}, {0.65f, kPressed}, {0.75f, Vec3(1)}})
         .Scale(ripple, {{0, kHidden}});
-    Loop(HandAnimType::Wait, 1.6f).Bob(glove, {0, 12, 0}).Swing(glove, {0, 0, 6}).Scale(ripple, {{0, kHidden}});
+    Loop(HandAnimType::Wait, 1.6f)
+        .Bob(glove, {0, 12, 0})
+        .Swing(glove, {0, 0, 6})
+        .Scale(ripple, {{0, kHidden}});
     const Vec3 spread{70, 70, 0};
     Loop(HandAnimType::Pinch, 1.4f)
         .Move(glove, {{0, spread}, {0.6f, {}}})
@@ -67,7 +71,7 @@ void AddTutorialHand(SceneObject& parent) {
   auto& glove = Picture(root, "Glove", picture, {{}, picture.Size() * 0.85f}).RectTransform();
   glove.SetPivot(tutorial_art::kFingertip);
   glove.SetAnchoredPosition({});
-  glove.SetLocalEulerAngles({0, 0, 48});
+  glove.SetLocalEulerAngles({0, 0, 66});
 
   auto& animator = root.AddComponent<engine::Animator>();
   animator.realTime = true;

@@ -19,12 +19,15 @@ constexpr Color kHair = Color::Hex(0x9A4A22);
 constexpr Color kDenim = Color::Hex(0x3F7FE0);
 constexpr float kLine = 6;
 
-Shape Window() { return Shape::Box({10, 10, 108, 108}, 46); }
+Shape Window() {
+  return Shape::Box(engine::Rect::MinMax(Vec2(kWindowInset), kWindowSize - kWindowInset), kWindowRadius);
+}
 
 void PaintGlove(Painter& p) {
   const Shape glove = Shape::Capsule({76, 232}, {76, 120}, 21) | Shape::Capsule({112, 154}, {112, 110}, 19) |
-                      Shape::Capsule({142, 146}, {142, 105}, 18) | Shape::Capsule({169, 132}, {165, 100}, 16) |
-                      Shape::Capsule({28, 128}, {72, 78}, 19) | Shape::Box({56, 44, 125, 92}, 42);
+                      Shape::Capsule({142, 146}, {142, 105}, 18) |
+                      Shape::Capsule({169, 132}, {165, 100}, 16) | Shape::Capsule({28, 128}, {72, 78}, 19) |
+                      Shape::Box({56, 44, 125, 92}, 42);
   p.Outlined(glove, Ink::Vertical(50, Color::Hex(0xCFD8F0), 150, kWhite), kLine);
   for (const Vec2& top : {Vec2(96, 164), Vec2(128, 157), Vec2(157, 143)}) {
     p.Fill(Shape::Capsule(top, top - Vec2(0, 28), 2.5f), palette::kNight);
@@ -33,13 +36,16 @@ void PaintGlove(Painter& p) {
 }
 
 void PaintBuilderBody(Painter& p) {
-  p.Outlined(Shape::Capsule({300, 170}, {372, 130}, 30) | Shape::Capsule({372, 130}, {400, 215}, 26), kSkin, kLine);
+  p.Outlined(Shape::Capsule({300, 170}, {372, 130}, 30) | Shape::Capsule({372, 130}, {400, 215}, 26), kSkin,
+             kLine);
   p.Paste(sprites::Brick(), {335, 222, 130, 130});
   p.Outlined(Shape::Circle({401, 228}, 30), kSkin, kLine);
-  p.Outlined(Shape::Capsule({120, 170}, {62, 100}, 28) | Shape::Capsule({62, 100}, {120, 50}, 25), kSkin, kLine);
+  p.Outlined(Shape::Capsule({120, 170}, {62, 100}, 28) | Shape::Capsule({62, 100}, {120, 50}, 25), kSkin,
+             kLine);
   const Shape torso = Shape::Box({115, 8, 190, 215}, 48);
   p.Outlined(torso | Shape::Capsule({116, 172}, {304, 172}, 42), palette::kRed, kLine);
-  const Shape straps = Shape::Capsule({165, 140}, {158, 208}, 11) | Shape::Capsule({255, 140}, {262, 208}, 11);
+  const Shape straps =
+      Shape::Capsule({165, 140}, {158, 208}, 11) | Shape::Capsule({255, 140}, {262, 208}, 11);
   p.Outlined((torso & Shape::Box({0, 0, 420, 85})) | Shape::Box({150, 60, 120, 95}, 14) | straps, kDenim, 4);
   p.Fill(Shape::Box({185, 65, 50, 45}, 12), kDenim.Shaded(0.8f));
   for (const float x : {168.f, 252.f}) p.Outlined(Shape::Circle({x, 138}, 8), palette::kYellow, 3);
@@ -81,15 +87,10 @@ engine::Sprite Builder() {
   });
 }
 
-engine::Sprite Hole() {
-  const auto paint = [](Painter& p) { p.Fill(Shape::Box({-20, -20, 168, 168}) - Window(), kWhite); };
-  return PaintedSprite("TutorialHole", kWindowSize, paint, kWindowBorders);
-}
-
 engine::Sprite WindowFrame() {
   const auto paint = [](Painter& p) {
     p.Fill(Window().Grown(4).Rim(12), palette::kYellow, 10);
-    p.Fill(Window().Grown(1).Rim(6), kWhite);
+    p.Fill(Window().Grown(3).Rim(7), kWhite);
   };
   return PaintedSprite("TutorialWindowFrame", kWindowSize, paint, kWindowBorders);
 }

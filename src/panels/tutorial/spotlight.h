@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/sprite.h"
 
 /// A dimmer with a hole that follows another element. The pointer is caught in the hole too.
 class Spotlight final : public engine::Graphic {
  public:
   engine::Ref<engine::RectTransform> window;  ///< There is no hole while it is inactive.
-  engine::Sprite hole;                        ///< In nine slices: clear inside, opaque white along its edges.
+  float inset = 0;                            ///< How far inside the window's rectangle the hole begins.
+  float cornerRadius = 0;                     ///< The corners are stepped: let the window's frame cover them.
 
   void Draw(engine::ui::Brush& brush) const override;
 };
