@@ -10,10 +10,16 @@ namespace playtest {
 namespace {
 
 constexpr const char* kDefaultScript = R"(
-  wait 1
-  shot playtest/launch.png
   wait 5
-  shot playtest/menu.png
+  shot shots/welcome.png
+  auto 16
+  shot shots/run.png
+  auto 600
+  wait 1
+  shot shots/win.png
+  play 1
+  wait 2
+  shot shots/menu.png
   state
 )";
 

@@ -15,6 +15,7 @@ using Words = std::vector<std::string>;
 
 constexpr double kLongestCommand = 1e6;                // Seconds.
 constexpr int kLargestClockMove = 50 * 366 * 24 * 3600;  // Seconds, either way.
+constexpr int kMostLevels = 10000;
 
 Words Split(const std::string& line) {
   std::istringstream stream(line);
@@ -35,6 +36,16 @@ engine::Vec2 Point(std::string_view x, std::string_view y) {
 std::chrono::seconds ClockMove(std::string_view word) {
   if (word.starts_with('+')) word.remove_prefix(1);
   return std::chrono::seconds(app::ParseNumber(word, -kLargestClockMove, kLargestClockMove));
+}
+
+void Play(AutoPlayer& player, int levels, std::ostream& output) {
+  for (int i = 0; i < levels; ++i) {
+    const LevelReport report = player.PlayLevel();
+    const auto tenths = [](double seconds) { return std::round(seconds * 10) / 10; };
+    const platform::Json line = platform::Json::Object{{"won", report.won}, {"seconds", tenths(report.seconds)},
+        {"purchases", report.purchases}, {"longestWait", tenths(report.longestWait)}};
+    output << line.Dump() << std::endl;
+  }
 }
 
 /// The words of a form are literal, except those in capitals.
@@ -68,6 +79,10 @@ const std::vector<Script::Command>& Script::Commands() {
       {"shot FILE.png", "saves a picture of the screen", [](Script& s, const Words& w) { s.driver.Shot(w[1]); }},
       {"state", "prints the game's state as a line of JSON",
        [](Script& s, const Words&) { s.output << State(s.driver).Dump() << std::endl; }},
+      {"play LEVELS", "wins that many levels, and prints a line of JSON for each",
+       [](Script& s, const Words& w) { Play(s.player, app::ParseNumber(w[1], 0, kMostLevels), s.output); }},
+      {"auto SECONDS", "plays in the same way for that long, or until the win panel shows",
+       [](Script& s, const Words& w) { s.player.PlayFor(Seconds(w[1])); }},
       {"monkey SECONDS", "taps, holds and drags at random",
        [](Script& s, const Words& w) { Monkey(s.driver, Seconds(w[1]), s.random); }},
       {"clock +SECONDS", "moves the date", [](Script& s, const Words& w) { s.driver.MoveClock(ClockMove(w[1])); }},

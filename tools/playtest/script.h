@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "playtest/auto_player.h"
 
 namespace playtest {
 
@@ -32,6 +33,7 @@ class Script {
   Driver& driver;
   std::ostream& output;
   engine::RandomGenerator random;
+  AutoPlayer player{driver};
 };
 
 }  // namespace playtest

@@ -16,11 +16,6 @@ namespace {
 
 using platform::Json;
 
-int PiecesLeft() {
-  const auto buildings = engine::FindComponent<BuildingsManager>();
-  return buildings ? buildings->PiecesLeft() : 0;
-}
-
 Json WagonLevels() {
   Json::Array levels;
   if (const auto train = ActionManager::ActiveLocomotive ? ActionManager::ActiveLocomotive() : nullptr) {
@@ -50,6 +45,11 @@ Json Buttons() {
 }  // namespace
 
 engine::Vec2 FlipRows(engine::Vec2 pixel) { return {pixel.x, engine::CurrentScreen().height - pixel.y}; }
+
+int PiecesLeft() {
+  const auto buildings = engine::FindComponent<BuildingsManager>();
+  return buildings ? buildings->PiecesLeft() : 0;
+}
 
 Json State(const Driver& driver) {
   const std::vector<std::string> texts = VisibleTexts();

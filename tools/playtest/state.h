@@ -11,6 +11,9 @@ class Driver;
 /// left. This turns either into the other.
 engine::Vec2 FlipRows(engine::Vec2 pixel);
 
+/// The building pieces that still stand; 0 outside a level.
+int PiecesLeft();
+
 /// What the `state` command prints.
 platform::Json State(const Driver& driver);
 

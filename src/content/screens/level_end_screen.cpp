@@ -24,6 +24,7 @@ namespace {
 
 using engine::Sprite;
 
+constexpr Color kSunlight = Color::Hex(0xFFE98A);
 constexpr Place kMainButton{{0, 140}, {500, 160}, anchor::kBottom};
 
 struct ReviveTuning {
@@ -62,7 +63,7 @@ void AddStatistics(SceneObject& card) {
   statistics.gameTimeTextTMP = Label(well, "Time", "", 100, {{55, 4}, {340, 140}});
 
   SceneObject& crown =
-      Picture(well, "Crown", Sprite::Icon("👑"), {{-6, 16}, {130, 130}, anchor::kTopRight}).Object();
+      Picture(well, "Crown", Sprite::Icon("👑"), {{10, 50}, {130, 130}, anchor::kTopRight}).Object();
   crown.Transform().SetLocalEulerAngles({0, 0, -16});
   Label(crown, "Record", "Record!", 36, {{0, -10}, {180, 50}, anchor::kBottom}).color = palette::kYellow;
   statistics.crownGO = crown;
@@ -87,13 +88,14 @@ void AddTrophy(SceneObject& panel, Vec2 at) {
     star.SetLocalEulerAngles({0, 0, side * -18});
     cheer.Swing(star, {0, 0, side * 9}).Breathe(star, engine::Vec3(0.07f), 2);
   }
-  cheer.Bob(Picture(trophy, "Cup", Sprite::Icon("🏆"), {{0, 20}, {290, 290}}).Transform(), {0, 12, 0});
+  cheer.Bob(Picture(trophy, "Cup", Sprite::Icon("🏆"), {{0, 45}, {320, 320}}).Transform(), {0, 12, 0});
 }
 
 SceneObject& WinPanel(SceneObject& holder) {
-  constexpr Vec2 kTrophy{0, 540};
+  constexpr Vec2 kTrophy{0, 545};
   SceneObject& panel = Node(holder, "WinPanel");
-  TurningRays(panel, {kTrophy, {1500, 1500}}, palette::kYellow.WithAlpha(0.8f));
+  TurningRays(panel, {kTrophy, {1500, 1500}}, kSunlight);
+  Picture(panel, "Glow", sprites::Glow(), {kTrophy, {900, 900}}, kSunlight);
   AddTrophy(panel, kTrophy);
 
   SceneObject& card = TitledCard(panel, "Card", "Demolished!", palette::kOrange, {{0, -60}, {880, 800}}).card;
@@ -101,7 +103,7 @@ SceneObject& WinPanel(SceneObject& holder) {
   panel.AddComponent<GameWinScreen>().nextButton =
       TextButton(card, "Next", "Next", palette::kConfirm, kMainButton).button;
 
-  for (const float side : {-1.f, 1.f}) Confetti(panel, {side * 520, -420}, side * -22);
+  for (const float side : {-1.f, 1.f}) Confetti(panel, {side * 500, -300}, side * -7);
   auto& fanfare = panel.AddComponent<engine::AudioSource>();
   fanfare.clip = sounds::Fanfare();
   fanfare.playOnAwake = true;

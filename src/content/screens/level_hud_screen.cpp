@@ -37,7 +37,7 @@ void AddPlayButton(Stage& stage) {
 void AddProgressBar(Stage& stage) {
   SceneObject& root = Node(stage.hud, "LevelProgress", layout::kProgressBar);
   auto& bar = root.AddComponent<LevelCompleteBar>();
-  bar.slider = Bar(root, "Progress", palette::kYellow, {{-70, 0}, {440, 54}});
+  bar.slider = Bar(root, "Progress", palette::kYellow, {{-50, 0}, {420, 54}});
 
   const Place left{{50, 0}, {100, 100}, anchor::kLeft};
   SceneObject& badge = Picture(root, "LevelBadge", sprites::RoundButton(), left, palette::kOrange).Object();
@@ -73,7 +73,7 @@ void AddLevelMap(Stage& stage) {
   row.spacing = {kMarkerGap, 0};
 
   // Below a plain object, so that the row does not take it for a marker.
-  const Place between{{}, {(kMarkersInGroup - 1) * (kMarkerSize + kMarkerGap), 28}};
+  const Place between{{}, {(kMarkersInGroup - 1) * (kMarkerSize + kMarkerGap), 32}};
   engine::Slider& track = Bar(Marker(root, "Track"), "Way", palette::kConfirm, between);
   track.SetEnabled(false);  // The map sets the fill itself.
 
