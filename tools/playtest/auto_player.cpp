@@ -1,8 +1,8 @@
 #include "playtest/auto_player.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -23,20 +23,23 @@ constexpr double kStuckAfterSeconds = 180;
 constexpr double kPopUpSeconds = 0.5;
 
 /// What stands between the player and the level, the most urgent first.
-constexpr std::string_view kObstacles[] = {"AdClose", "AdSkip", "Retry", "Claim", "Continue", "NoThanks", "Close", "TutorialWindow"};
+constexpr std::string_view kObstacles[] = {"AdClose",  "AdSkip",   "Retry", "Claim",
+                                           "Continue", "NoThanks", "Close", "TutorialWindow"};
 
 /// Heights, in fractions of the screen, at which to look for a free spot.
 constexpr float kTapHeights[] = {0.55f, 0.65f, 0.45f};
 
 bool SellsForMoney(const engine::SceneObject& object) {
   const auto upgrade = object.GetComponent<IncrementButton>();
-  return upgrade && upgrade->IsClickable() && upgrade->CurrentActivationFieldType() == ActivationFieldType::Currency;
+  return upgrade && upgrade->IsClickable() &&
+         upgrade->CurrentActivationFieldType() == ActivationFieldType::Currency;
 }
 
 Failure Stuck(const std::vector<Pressable>& buttons) {
   std::vector<std::string> names;
   for (const Pressable& button : buttons) names.push_back(button.name);
-  return Failure(fmt::format("Stuck in level {} for {} s. On screen: [{}]", PrefManager::GetLevel(), kStuckAfterSeconds, fmt::join(names, ", ")));
+  return Failure(fmt::format("Stuck in level {} for {} s. On screen: [{}]", PrefManager::GetLevel(),
+                             kStuckAfterSeconds, fmt::join(names, ", ")));
 }
 
 }  // namespace
@@ -48,7 +51,8 @@ LevelReport AutoPlayer::PlayLevel() {
 }
 
 void AutoPlayer::PlayFor(double seconds) {
-  PlayUntil([this, end = driver.Elapsed() + seconds] { return driver.Elapsed() >= end || IsVisible("WinPanel"); });
+  PlayUntil(
+      [this, end = driver.Elapsed() + seconds] { return driver.Elapsed() >= end || IsVisible("WinPanel"); });
 }
 
 void AutoPlayer::PlayUntil(const std::function<bool()>& done) {
@@ -80,7 +84,8 @@ void AutoPlayer::KeepTime() {
 }
 
 bool AutoPlayer::ClearTheWay() {
-  return AnswerOffer() || std::ranges::any_of(kObstacles, [this](std::string_view name) { return Press(name); });
+  return AnswerOffer() ||
+         std::ranges::any_of(kObstacles, [this](std::string_view name) { return Press(name); });
 }
 
 /// An offer that costs something gets a way to decline after a moment. One that gets none is free.
@@ -117,7 +122,8 @@ void AutoPlayer::TapTheTown() {
 }
 
 std::optional<Pressable> AutoPlayer::Button(std::string_view name) const {
-  const auto found = std::ranges::find_if(buttons, [name](const Pressable& button) { return button.object->Name() == name; });
+  const auto found = std::ranges::find_if(
+      buttons, [name](const Pressable& button) { return button.object->Name() == name; });
   return found == buttons.end() ? std::nullopt : std::optional(*found);
 }
 

@@ -28,7 +28,8 @@ std::unique_ptr<std::istream> OpenScript(const std::vector<std::string>& operand
   const std::string& name = operands.front();
   if (name == "-") return std::make_unique<std::istream>(std::cin.rdbuf());
   auto file = std::make_unique<std::ifstream>(name);
-  if (!*file || std::filesystem::is_directory(name)) throw Failure(fmt::format("Cannot read the script {}", name));
+  if (!*file || std::filesystem::is_directory(name))
+    throw Failure(fmt::format("Cannot read the script {}", name));
   return file;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr double kLongestCommand = 1e6;                // Seconds.
+constexpr double kLongestCommand = 1e6;                  // Seconds.
 constexpr int kLargestClockMove = 50 * 366 * 24 * 3600;  // Seconds, either way.
 constexpr int kMostLevels = 10000;
 
@@ -29,7 +29,8 @@ double Seconds(std::string_view word) { return app::ParseNumber(word, 0.0, kLong
 /// The middle of the pixel that a picture has at that column and row.
 engine::Vec2 Point(std::string_view x, std::string_view y) {
   const engine::ScreenInfo screen = engine::CurrentScreen();
-  const engine::Vec2 corner(app::ParseNumber(x, 0.f, screen.width - 1.f), app::ParseNumber(y, 0.f, screen.height - 1.f));
+  const engine::Vec2 corner(app::ParseNumber(x, 0.f, screen.width - 1.f),
+                            app::ParseNumber(y, 0.f, screen.height - 1.f));
   return FlipRows(glm::floor(corner) + 0.5f);
 }
 
@@ -42,8 +43,10 @@ void Play(AutoPlayer& player, int levels, std::ostream& output) {
   for (int i = 0; i < levels; ++i) {
     const LevelReport report = player.PlayLevel();
     const auto tenths = [](double seconds) { return std::round(seconds * 10) / 10; };
-    const platform::Json line = platform::Json::Object{{"won", report.won}, {"seconds", tenths(report.seconds)},
-        {"purchases", report.purchases}, {"longestWait", tenths(report.longestWait)}};
+    const platform::Json line = platform::Json::Object{{"won", report.won},
+                                                       {"seconds", tenths(report.seconds)},
+                                                       {"purchases", report.purchases},
+                                                       {"longestWait", tenths(report.longestWait)}};
     output << line.Dump() << std::endl;
   }
 }
@@ -76,7 +79,8 @@ const std::vector<Script::Command>& Script::Commands() {
        [](Script& s, const Words& w) { s.driver.Drag(Point(w[1], w[2]), Point(w[3], w[4]), Seconds(w[5])); }},
       {"until NAME SECONDS", "steps until an element is visible, for at most that long",
        [](Script& s, const Words& w) { s.driver.Until(w[1], Seconds(w[2])); }},
-      {"shot FILE.png", "saves a picture of the screen", [](Script& s, const Words& w) { s.driver.Shot(w[1]); }},
+      {"shot FILE.png", "saves a picture of the screen",
+       [](Script& s, const Words& w) { s.driver.Shot(w[1]); }},
       {"state", "prints the game's state as a line of JSON",
        [](Script& s, const Words&) { s.output << State(s.driver).Dump() << std::endl; }},
       {"play LEVELS", "wins that many levels, and prints a line of JSON for each",
@@ -85,10 +89,12 @@ const std::vector<Script::Command>& Script::Commands() {
        [](Script& s, const Words& w) { s.player.PlayFor(Seconds(w[1])); }},
       {"monkey SECONDS", "taps, holds and drags at random",
        [](Script& s, const Words& w) { Monkey(s.driver, Seconds(w[1]), s.random); }},
-      {"clock +SECONDS", "moves the date", [](Script& s, const Words& w) { s.driver.MoveClock(ClockMove(w[1])); }},
+      {"clock +SECONDS", "moves the date",
+       [](Script& s, const Words& w) { s.driver.MoveClock(ClockMove(w[1])); }},
       {"network on", "restores the network", [](Script& s, const Words&) { s.driver.SetNetwork(true); }},
       {"network off", "cuts it", [](Script& s, const Words&) { s.driver.SetNetwork(false); }},
-      {"relaunch", "quits and starts again on the same data", [](Script& s, const Words&) { s.driver.Boot(); }},
+      {"relaunch", "quits and starts again on the same data",
+       [](Script& s, const Words&) { s.driver.Boot(); }},
   };
   return commands;
 }

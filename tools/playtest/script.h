@@ -16,7 +16,8 @@ class Driver;
 class Script {
  public:
   /// The game must be running. `seed` is the monkey's.
-  Script(Driver& driver, std::ostream& output, std::uint32_t seed) : driver(driver), output(output), random(seed) {}
+  Script(Driver& driver, std::ostream& output, std::uint32_t seed)
+      : driver(driver), output(output), random(seed) {}
 
   /// Stops at the first command that fails, with a `Failure` that names its line.
   void Run(std::istream& lines);

@@ -25,7 +25,8 @@ class PlayButtonTest : public PlatformTest {
     ActionManager::AllTutorialsCompleted.Set(room, [] { return false; });
     ActionManager::CurrentTutorial.Set(room, [this] { return current; });
     ActionManager::HasMergeableWagon.Set(room, [this] { return pair; });
-    ActionManager::OnTutorialStepStarted.Add(room, [this](TutorialStepType step) { started.push_back(step); });
+    ActionManager::OnTutorialStepStarted.Add(room,
+                                             [this](TutorialStepType step) { started.push_back(step); });
     button.Object().AddComponent<PlayButton>();
   }
 
@@ -59,8 +60,11 @@ TEST_F(PlayButtonTest, ShowsOnlyAfterTheGiftStepBeforeTheRunOnAnUnlockedRoomAndS
 }
 
 TEST_F(PlayButtonTest, StartsTheStepThatIsDue) {
-  for (const auto& [step, mergeable, expected] : {std::tuple{AddWagon, false, AddWagon}, {AddWagon, true, MergeWagon},
-        {MergeWagon, true, MergeWagon}, {AddMoreWagon, true, AddMoreWagon}, {AutoTap, false, AutoTap}}) {
+  for (const auto& [step, mergeable, expected] : {std::tuple{AddWagon, false, AddWagon},
+                                                  {AddWagon, true, MergeWagon},
+                                                  {MergeWagon, true, MergeWagon},
+                                                  {AddMoreWagon, true, AddMoreWagon},
+                                                  {AutoTap, false, AutoTap}}) {
     engine::DestroyNow(GameManager::Instance().Object());
     current = step;
     pair = mergeable;

@@ -43,7 +43,8 @@ class LevelCamera : public GameTest {
 };
 
 TEST_F(LevelCamera, TheLoopFillsTheFreePartOfEveryScreenFromAnySide) {
-  for (const auto& [size, dpi] : {std::pair{engine::Vec2i(540, 960), 210.f}, {{540, 1170}, 210}, {{768, 1024}, 132}}) {
+  for (const auto& [size, dpi] :
+       {std::pair{engine::Vec2i(540, 960), 210.f}, {{540, 1170}, 210}, {{768, 1024}, 132}}) {
     SCOPED_TRACE(size.y);
     setup.options.screen.size = size;
     setup.options.screen.dpi = dpi;

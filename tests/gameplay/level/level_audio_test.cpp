@@ -30,7 +30,9 @@ TEST_F(AudioPlayerTest, PlaysAtEveryEnablingUnlessItKeepsItsSource) {
     ++plays;
     return nullptr;
   });
-  for (const auto& [type, returned, expected] : {std::tuple{SoundType::Bullet, true, 3}, {SoundType::Bullet, false, 1}, {SoundType::Default, true, 0}}) {
+  for (const auto& [type, returned, expected] : {std::tuple{SoundType::Bullet, true, 3},
+                                                 {SoundType::Bullet, false, 1},
+                                                 {SoundType::Default, true, 0}}) {
     auto& player = Spawn<AudioPlayer>();
     player.audioType = type;
     player.returnPoolOnComplete = returned;

@@ -1,4 +1,5 @@
 #include "content/kit/widgets.h"
+#include "content/scenes/stage.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -11,7 +12,6 @@
 #include "gameplay/level/player/player_movement_controller.h"
 #include "gameplay/level/player/player_runner_movement_controller.h"
 #include "gameplay/level/player/test_cube.h"
-#include "content/scenes/stage.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -66,7 +66,8 @@ TEST_F(PlayerKit, TheJoystickWalksTheCharacterRelativeToTheCameraWhileTheRunLast
   Give<PlayerMovementController>();
   character.GetComponent<engine::RigidBody>()->useGravity = true;
   std::vector<MovementStatus> changes;
-  ActionManager::OnPlayerMovementStatusChanged.Add(character, [&](MovementStatus status) { changes.push_back(status); });
+  ActionManager::OnPlayerMovementStatusChanged.Add(character,
+                                                   [&](MovementStatus status) { changes.push_back(status); });
   HoldOffCentre({0, 60});
   EXPECT_TRUE(Near(WayIn(0.5), {0, 0, 0}));
 
