@@ -132,8 +132,10 @@ void Palace(const Mason& mason, Vec3i size) {
 
 void Arena(const Mason& mason, Vec3i size) {
   const Palette& colors = mason.palette;
-  const float radius = size.x / 2.f;
-  const int bays = size.x * 4 / 3;
+  constexpr int kNarrowest = 7;  // Any less leaves no room for the stands.
+  const int width = std::max(size.x, kNarrowest);
+  const float radius = width / 2.f;
+  const int bays = width * 4 / 3;
   const float perRadius = 2 * std::tan(engine::kPi / bays);
   const float bay = radius * perRadius;
   for (int i = 0; i < bays; ++i) {
