@@ -11,6 +11,10 @@ function(use_project_settings target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC lib::fmt)
   target_precompile_headers(${target} REUSE_FROM precompiled)
+  get_target_property(type ${target} TYPE)
+  if(RUBBLELINE_SANITIZE AND type STREQUAL EXECUTABLE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
+  endif()
 endfunction()
 
 # A static library of every source under `folder`, except a program's main.cpp.
