@@ -5,6 +5,7 @@
 #include "gameplay/buildings/building_controller.h"
 #include "panels/inventory/inventory_element.h"
 #include "panels/inventory/inventory_element_scriptable.h"
+#include "playtest/auto_player.h"
 #include "support/game_test.h"
 
 namespace {
@@ -18,10 +19,13 @@ class InventoryTest : public GameTest {
     setup.remoteKeys.emplace_back("default_card_drop_rate", "0");
   }
 
-  static InventoryElementScriptable& Card(Kind kind) { return *ActionManager::GetInventoryElementScriptable(kind); }
+  static InventoryElementScriptable& Card(Kind kind) {
+    return *ActionManager::GetInventoryElementScriptable(kind);
+  }
 
   static void Drop(Kind kind) {
-    ActionManager::OpenCardPanel(The<BuildingController>(), ActionManager::GetInventoryElementScriptable(kind));
+    ActionManager::OpenCardPanel(The<BuildingController>(),
+                                 ActionManager::GetInventoryElementScriptable(kind));
   }
 };
 
@@ -53,6 +57,18 @@ TEST_F(InventoryTest, RevealsTheFirstCardAndQueuesThoseThatDropMeanwhile) {
   Tap("Inventory");
   Wait(0.5);
   EXPECT_FALSE(IsVisible("Welcome"));
+}
+
+TEST_F(InventoryTest, AFirstCardFromTheLastPiecesDoesNotHoldUpTheWin) {
+  setup.prefs["CardPanelActive"] = 0;
+  Launch();
+  Until([] { return CanPress("Play"); });
+  Tap("Play");
+  Drop(Kind::Damage);
+  ActionManager::GameEnd(true);
+  playtest::AutoPlayer(*this).PlayLevel();
+  EXPECT_EQ(Card(Kind::Damage).GetLevel(), 1);
+  EXPECT_EQ(engine::time::Scale(), 1);
 }
 
 TEST_F(InventoryTest, LaterCardsFlyWithoutAPauseAndReplaceTheirGifts) {
@@ -111,7 +127,9 @@ TEST_F(InventoryTest, ListsTheFunnelInOrderAndExplainsOwnedCards) {
   EXPECT_EQ(engine::FindComponents<InventoryElement>().size(), 2u);
   EXPECT_LT(Find("IncomeCard").Transform().Position().x, Find("DamageCard").Transform().Position().x);
 
-  const auto explained = [] { return std::ranges::count(VisibleTexts(), Card(Kind::Damage).Description(1)) == 1; };
+  const auto explained = [] {
+    return std::ranges::count(VisibleTexts(), Card(Kind::Damage).Description(1)) == 1;
+  };
   for (const char* closer : {"IncomeCard", "Close"}) {
     Tap("DamageCard");
     Wait(0.4);

@@ -113,6 +113,15 @@ TEST_F(TutorialTest, FollowsAPlayerWhoMergesUnaskedAndALongerMerge) {
   Until([] { return Shows(Step::AddMoreWagon); }, 1);
 }
 
+TEST_F(TutorialTest, EndsForAPlayerWhoseBarIsAlwaysFull) {
+  setup.prefs["tutorial_index"] = static_cast<int>(Step::AddMoreWagon);
+  Play();
+  ActionManager::OnShopItemActivated(ShopItemType::AutoTap);
+  TapWindow(Step::AddMoreWagon, "AddWagon");
+  Until([] { return ActionManager::AllTutorialsCompleted(); });
+  EXPECT_FALSE(IsVisible("TutorialHand"));
+}
+
 TEST_F(TutorialTest, TheEndOfARunClosesTheStepAndWhatWasToFollow) {
   Play();
   Wait(1);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kStartDelay = 0.1f;  ///< Seconds; the press on Play is no tap.
 constexpr float kTutorialFill = 0.75f;
+constexpr float kHeldTutorialSeconds = 2;  ///< How long the step shows when the bar is full already.
 constexpr float kQuarter = 0.25f;
 
 }  // namespace
@@ -31,6 +32,11 @@ void AutoTapBar::OnCreate() {
     if (item != ShopItemType::AutoTap) return;
     Hold(AutotapType::Full);
     IgnoreOffers();
+  });
+  // A bar that is held full takes no taps, so nothing else would end the tutorial's last step.
+  ActionManager::OnTutorialStepStarted.Add(this, [this](TutorialStepType step) {
+    if (step == TutorialStepType::AutoTap)
+      Run::After(kHeldTutorialSeconds, {this, &AutoTapBar::TapAmountChange});
   });
   GameManager::Instance().GameStart.Add(this, [this] {
     Object().SetActive(true);

@@ -7,10 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "extension/string_ext.h"
-#include "foundation/analytics/fb_init.h"
+#include "foundation/analytics/report.h"
 #include "foundation/startup/brovent_sdk_utils.h"
 #include "foundation/state/action_manager.h"
-#include "foundation/state/pref_manager.h"
 #include "foundation/state/speech_balloon_info.h"
 #include "panels/inventory/inventory_element_scriptable.h"
 
@@ -33,8 +32,7 @@ void InventoryElement::OnUpdateInventoryData(InventoryElementType type, int leve
   if (type != elementScriptable->ElementType() || elementScriptable->IsReachedToMax()) return;
   elementScriptable->SetElementLevel(levelIncrementAmount);
   SetFields();
-  FB_Init::Instance().CustomEvent(fmt::format("inv_{}_{}", BroventSDKUtils::ToDescription(type), cardLevel),
-                                  PrefManager::GetLevel());
+  ReportEvent(fmt::format("inv_{}_{}", BroventSDKUtils::ToDescription(type), cardLevel));
 }
 
 void InventoryElement::OnClicked() {

@@ -3,8 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "foundation/analytics/fb_init.h"
-#include "foundation/state/pref_manager.h"
+#include "foundation/analytics/report.h"
 
 void InventoryPanelActivationButton::Init(engine::Action<> callback) {
   buttonCallback = std::move(callback);
@@ -22,5 +21,5 @@ void InventoryPanelActivationButton::ControlButtonStatus(bool active) {
 
 void InventoryPanelActivationButton::OnButtonClicked() {
   buttonCallback();
-  FB_Init::Instance().CustomEvent("inventory_pnl_btn", PrefManager::GetLevel());
+  ReportEvent("inventory_pnl_btn");
 }

@@ -5,6 +5,7 @@
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/constant_utils.h"
+#include "foundation/state/gates.h"
 #include "foundation/state/pref_manager.h"
 #include "panels/inventory/inventory_element.h"
 #include "panels/inventory/inventory_element_scriptable.h"
@@ -12,8 +13,8 @@
 
 void InventoryPanelController::OnCreate() {
   UIPanelBase::OnCreate();
-  elementScriptables =
-      engine::resources::LoadAll<InventoryElementScriptable>(ConstantUtils::INVENTORY_ELEMENTS_SCRIPTABLE_PATH);
+  elementScriptables = engine::resources::LoadAll<InventoryElementScriptable>(
+      ConstantUtils::INVENTORY_ELEMENTS_SCRIPTABLE_PATH);
   ActionManager::GetInventoryElementScriptable.Set(this, &InventoryPanelController::FindScriptable);
   ActionManager::InventoryActivationButton.Set(this, [this] { return panelActivationButton; });
   ActionManager::InitializeInventoryActivationButton.Add(this, &InventoryPanelController::InitializeButton);
@@ -28,8 +29,7 @@ void InventoryPanelController::OnStart() {
     existElements.push_back(object.GetComponent<InventoryElement>());
     existElements.back()->Init(scriptable);
   }
-  if (ActionManager::AllTutorialsCompleted()) return OnAllTutorialsCompleted();
-  ActionManager::OnAllTutorialsCompleted.Add(this, &InventoryPanelController::OnAllTutorialsCompleted);
+  WhenTutorialsCompleted({this, &InventoryPanelController::OnAllTutorialsCompleted});
 }
 
 void InventoryPanelController::ActivatePanel(bool active, engine::Action<> onComplete) {
@@ -56,7 +56,6 @@ std::shared_ptr<InventoryElementScriptable> InventoryPanelController::FindScript
 }
 
 void InventoryPanelController::OnAllTutorialsCompleted() {
-  ActionManager::OnAllTutorialsCompleted.Remove(this, &InventoryPanelController::OnAllTutorialsCompleted);
   if (!PrefManager::IsCardPanelActive()) return;
   welcomeTextGO->SetActive(false);
   InitializeButton();
