@@ -1,5 +1,7 @@
 #include "content/advertising/adverts.h"
 
+#include "content/kit/celebration.h"
+#include "content/kit/painter.h"
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
 #include "engine/animation/animator.h"
@@ -38,6 +40,23 @@ void AddAdTag(SceneObject& parent, Place place) {
       .outlineColor = engine::kClear;
 }
 
+Sprite Cloud() {
+  return PaintedSprite("AdvertCloud", {300, 150}, [](Painter& painter) {
+    painter.Fill(
+        Shape::Capsule({45, 45}, {255, 45}, 40) | Shape::Circle({120, 82}, 62) | Shape::Circle({195, 72}, 46),
+        kWhite);
+  });
+}
+
+/// Fills the sky of a tall screen.
+void AddClouds(SceneObject& poster, AnimationClip& loop) {
+  constexpr Place kClouds[]{{{-270, 830}, {300, 150}}, {{330, 760}, {220, 110}}, {{80, 990}, {180, 90}}};
+  for (const Place& place : kClouds) {
+    auto& cloud = Picture(poster, "Cloud", Cloud(), place, kWhite.WithAlpha(0.55f));
+    loop.Bob(cloud.Transform(), {place.at.x / 5, 0, 0}, 2);
+  }
+}
+
 void AddMascot(SceneObject& poster, const Advert& advert, AnimationClip& loop) {
   constexpr std::array<Vec2, 6> kConfettiPlaces{
       {{-420, 190}, {430, 230}, {-440, -40}, {440, 10}, {-400, -250}, {420, -215}}};
@@ -47,7 +66,7 @@ void AddMascot(SceneObject& poster, const Advert& advert, AnimationClip& loop) {
     const float phase = 0.37f * static_cast<float>(i);
     loop.Bob(piece, {0, 20, 0}, 10, phase).Swing(piece, {0, 0, 14}, 7, phase);
   }
-  Picture(poster, "Shadow", sprites::Pill(), {{0, -385}, {520, 56}}, palette::kNight.WithAlpha(0.25f));
+  Picture(poster, "Shadow", sprites::Pill(), {{0, -378}, {600, 56}}, palette::kNight.WithAlpha(0.25f));
   auto& mascot =
       Picture(poster, "Mascot", advert.mascot, {{0, -395}, advert.mascot.Size() * 1.1f}).RectTransform();
   mascot.SetPivot(anchor::kBottom);
@@ -75,10 +94,10 @@ SceneObject& BuildPoster(SceneObject& root, const Advert& advert) {
   AnimationClip& loop = Loop(root);
   Backdrop(root, "Sky", {}, {}, advert.sky);
   SceneObject& poster = Node(root, "Poster", {{0, 30}, {1080, 1600}});
-  auto& rays = Picture(poster, "Rays", sprites::SunRays(), {{0, -60}, {2000, 2000}}, kWhite.WithAlpha(0.35f));
-  loop.Spin(rays.Transform(), {0, 0, -360});
+  TurningRays(poster, {{0, -60}, {2000, 2000}}, kWhite.WithAlpha(0.35f));
   Picture(poster, "Ground", {}, {{0, kHorizon - kBeyondScreen / 2}, Vec2(kBeyondScreen)}, advert.ground);
   Picture(poster, "Edge", {}, {{0, kHorizon}, {kBeyondScreen, 16}}, advert.ground.Shaded(0.8f));
+  AddClouds(poster, loop);
   auto& brand = Label(poster, "Brand", advert.brand, 104, {{0, 620}, {1000, 170}});
   loop.Swing(brand.Transform(), {0, 0, 1.5f}, 8);
   AddMascot(poster, advert, loop);
@@ -133,7 +152,7 @@ void BuildRewarded(SceneObject& root, const Advert& advert) {
   SceneObject& during = Node(controls, "Countdown");
   view.duringCountdown = during;
   view.progress = Bar(during, "Progress", palette::kAdvertisement, kStatus);
-  Label(view.progress->Object(), "Label", "Reward in", 46, {{-30, 2}, {280, 70}});
+  Label(view.progress->Object(), "Label", "Reward in", 46, {{-34, 2}, {280, 70}});
   view.secondsLeft = Label(view.progress->Object(), "Seconds", "", 54, {{130, 2}, {70, 80}});
   const Place skipPlace{{-140, -90}, {224, 116}, anchor::kTopRight};
   view.closeButtons.emplace_back(TextButton(during, "AdSkip", "Skip", palette::kOrange, skipPlace).button);

@@ -75,12 +75,10 @@ void PaintDoughnut(Painter& painter) {
   painter.Fill(icing - hole.Grown(22), palette::kPink);
   float degrees = 0;
   for (const Color color : kSprinkles) {
-    Shape sprinkles = Shape::Circle({}, 0);
     for (const float side : {-32.f, 148.f}) {
       const Vec2 at = OnCircle(kCentre, 138, side + degrees);
-      sprinkles = sprinkles | Shape::Capsule(at, OnCircle(at, 20, side + degrees * 7), 7);
+      painter.Fill(Shape::Capsule(at, OnCircle(at, 20, side + degrees * 7), 7), color);
     }
-    painter.Fill(sprinkles, color);
     degrees += 21;
   }
   PaintEye(painter, {245, 405});
@@ -106,8 +104,13 @@ void PaintSheep(Painter& painter) {
   painter.Fill(Arc({403, 280}, 25) | Arc({477, 280}, 25) | Arc({440, 222}, 24), kNight);
   painter.Fill(Shape::Circle({385, 228}, 15) | Shape::Circle({495, 228}, 15), palette::kPink);
 
-  painter.Outlined(Shape::Polygon({{372, 345}, {508, 345}, {520, 470}}).Grown(8), palette::kRed, kLine);
-  painter.Outlined(Shape::Capsule({372, 338}, {508, 338}, 20) | Shape::Circle({526, 476}, 25), kWhite, kLine);
+  const Shape cap = Shape::Polygon({{375, 345}, {505, 345}, {470, 450}, {430, 440}}).Grown(10) |
+                    Shape::Capsule({468, 442}, {545, 415}, 18);
+  painter.Outlined(cap, palette::kTeal, kLine);
+  painter.Fill(cap & (Shape::Capsule({370, 385}, {520, 372}, 9) | Shape::Capsule({400, 440}, {500, 400}, 9)),
+               kWhite);
+  painter.Outlined(Shape::Capsule({372, 338}, {508, 338}, 16) | Shape::Circle({560, 395}, 24),
+                   palette::kYellow, kLine);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "content/screens/offers_screen.h"
 
+#include "content/kit/celebration.h"
 #include "content/scenes/layout.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/mask.h"
 #include "foundation/state/constant_utils.h"
+#include "gameplay/combat/airstrike_bundle_controller.h"
 #include "panels/offers/offer_activator.h"
 #include "panels/offers/offer_scriptable.h"
 #include "panels/offers/offer_timer.h"
@@ -29,9 +31,20 @@ void AddCountdown(SceneObject& face, Place place) {
   timer.timerCounterText = Label(dial, "Seconds", "", 36, {{0, 2}, {60, 56}});
 }
 
+/// A place in the row. It leaves the row when the player owns for good what its offer lends.
+SceneObject& AddSlot(SceneObject& row, OfferType offer) {
+  constexpr std::pair<OfferType, ShopItemType> kReplacements[]{
+      {OfferType::AutoTap, ShopItemType::AutoTap}, {OfferType::Airstrike, ShopItemType::AirStrikeBundle}};
+  SceneObject& slot = Node(row, "Slot", {{}, kOfferButtonSize});
+  for (const auto& [replaced, item] : kReplacements) {
+    if (replaced == offer) slot.AddComponent<AirstrikeBundleController>().itemType = item;
+  }
+  return slot;
+}
+
 void AddOfferButton(SceneObject& row, std::shared_ptr<const OfferScriptable> offer) {
   const std::string name = std::string(engine::EnumName(offer->OfferType())) + "Offer";
-  const ButtonParts parts = BlankButton(row, name, offer->BgColor(), {{}, kOfferButtonSize});
+  const ButtonParts parts = BlankButton(AddSlot(row, offer->OfferType()), name, offer->BgColor(), {});
   parts.object.AddComponent<engine::CanvasGroup>();
 
   auto& button = parts.object.AddComponent<RWOfferButton>();
@@ -63,17 +76,16 @@ void AddShowcase(SceneObject& card, RWOfferPanelController& popUp) {
       Picture(card, "Showcase", sprites::Tile(), {{0, -330}, {720, 410}, anchor::kTop});
   SceneObject& window = Node(popUp.panelOfferBackdrop->Object(), "Window", {{0, 3}, {690, 380}});
   window.AddComponent<engine::Mask>();
-  auto& rays = Picture(window, "Rays", sprites::SunRays(), {{}, {760, 760}}, engine::kWhite.WithAlpha(0.5f));
+  TurningRays(window, {{}, {760, 760}}, engine::kWhite.WithAlpha(0.5f));
   Picture(window, "Glow", sprites::Glow(), {{}, {440, 440}}, engine::kWhite.WithAlpha(0.8f));
   popUp.panelOfferImage = Picture(window, "Icon", {}, {{}, {270, 270}});
 
   auto& animator = window.AddComponent<engine::Animator>();
   animator.realTime = true;
-  animator.Add("Float", 18)
+  animator.Add("Float", 3.6f)
       .Looping()
-      .Spin(rays.Transform(), {0, 0, -360})
-      .Bob(popUp.panelOfferImage->Transform(), {0, 12, 0}, 10)
-      .Swing(popUp.panelOfferImage->Transform(), {0, 0, 5}, 5);
+      .Bob(popUp.panelOfferImage->Transform(), {0, 12, 0}, 2)
+      .Swing(popUp.panelOfferImage->Transform(), {0, 0, 5});
 }
 
 SceneObject& PriceSign(SceneObject& face, std::string name, Sprite icon, std::string text) {

@@ -9,6 +9,7 @@
 #include "foundation/state/constant_utils.h"
 #include "foundation/state/enum_utils.h"
 #include "foundation/state/game_manager.h"
+#include "foundation/ui/pop_in.h"
 #include "panels/offers/offer_payment.h"
 #include "panels/offers/offer_scriptable.h"
 #include "panels/offers/offer_timer.h"
@@ -48,7 +49,9 @@ void RWOfferButton::OnGameStart() {
 
 void RWOfferButton::Appear() {
   ActionManager::OnAllTutorialsCompleted.Remove(this, &RWOfferButton::Appear);
+  constexpr float kPopInSeconds = 0.3f;
   Object().SetActive(true);
+  PopIn(Object(), engine::Vec3(1), kPopInSeconds);
 }
 
 void RWOfferButton::OnRWButtonClicked() {
