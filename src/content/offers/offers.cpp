@@ -60,7 +60,7 @@ Sprite IconOf(OfferType offer) {
     case OfferType::AutoTap:
       return Sprite::Icon("👆");
     case OfferType::Income:
-      return Sprite::Icon("💰");
+      return sprites::Money();
     case OfferType::GoldenGun:
       return PaintedSprite("GoldenCannon", {250, 250}, PaintGoldenCannon);
     case OfferType::DamageBoost:

@@ -57,7 +57,7 @@ void RWOfferButton::Appear() {
 void RWOfferButton::OnRWButtonClicked() {
   if (isOfferActive) return ActionManager::ShowToastMessage(ConstantUtils::WAIT_FOR_ACTIVE_OFFER);
   const OfferType offer = relatedOfferScriptable->OfferType();
-  PayForOffer(offer, "ui", this, [this, offer] {
+  PayForOffer(offer, "rw_offer_ui_{0}_{1}", this, [this, offer] {
     if (offerRemoteData->HasCooldownValue()) {
       ActionManager::OnRWOfferActivated(offer);
     } else {

@@ -24,7 +24,7 @@ void RWOfferPanelButton::SetButtonValues(OfferType offer, engine::Sprite sprite)
 
 void RWOfferPanelButton::OnButtonClicked() {
   if (currentActivationFieldType != ActivationFieldType::FirstFree) {
-    return PayForOffer(currentOfferType, "panel", this, [this] { Grant(); });
+    return PayForOffer(currentOfferType, "rw_offer_panel_{0}_{1}", this, [this] { Grant(); });
   }
   OfferPanelUtils::SetActivationKey(currentOfferType);
   FB_Init::Instance().CustomEvent("rw_offer_ffree_" + std::string(engine::EnumName(currentOfferType)),
