@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kDefaultScript = R"(
   wait 5
   shot shots/welcome.png
-  auto 16
+  auto 8
   shot shots/run.png
   auto 600
   wait 1

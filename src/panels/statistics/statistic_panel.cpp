@@ -4,7 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
-#include "foundation/analytics/fb_init.h"
+#include "foundation/analytics/report.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/constant_utils.h"
 #include "foundation/state/enum_utils.h"
@@ -34,7 +34,7 @@ void StatisticPanel::ShowTime() {
   levelTextTMP->text = fmt::format("Level {}", level);
   gameTimeTextTMP->text = EnumUtils::TimeSpanToString(time);
   crownGO->SetActive(isRecord);
-  FB_Init::Instance().CustomEvent(fmt::format("lvl_{}_time_{}", level, time.count()), level);
+  ReportEvent(fmt::format("lvl_{}_time_{}", level, time.count()));
   if (isRecord) PrefManager::SaveStatisticInfo(kGameTime, std::to_string(ActionManager::PassedGameTime()));
 }
 
