@@ -1,0 +1,37 @@
+#include "panels/achievements/achievement_panel_data_controller.h"
+
+#include <utility>
+
+#include "foundation/persistence/data_manager.h"
+#include "foundation/state/action_manager.h"
+
+void AchievementPanelDataController::OnCreate() {
+  using Self = AchievementPanelDataController;
+  ActionManager::OnAchievementPanelDataUpdated.Add(this, &Self::WriteData);
+  ActionManager::GetAchievementElementSaveData.Set(this, &Self::GetAchievementElementSaveData);
+  ActionManager::ActivateAchievement.Set(this, &Self::ActivateAchievement);
+
+  const auto stored = DataManager::ReadJson<AchievementPanelSaveData>();
+  if (stored && !stored->empty()) achievementSaveData = stored->front();
+}
+
+std::shared_ptr<AchievementElementSaveData> AchievementPanelDataController::GetAchievementElementSaveData(
+    AchievementType type) const {
+  for (const auto& record : achievementSaveData.elementSaveData) {
+    if (record->achievementType == type) return record;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<AchievementElementSaveData> AchievementPanelDataController::ActivateAchievement(
+    AchievementType type) {
+  WriteData();
+  return achievementSaveData.elementSaveData.emplace_back(
+      std::make_shared<AchievementElementSaveData>(AchievementElementSaveData{.achievementType = type}));
+}
+
+void AchievementPanelDataController::Flush() {
+  if (!std::exchange(unwritten, false)) return;
+  DataManager::WriteJson(achievementSaveData, /*append=*/false,
+                         {.fileName = {}, .durability = platform::Durability::Unsynced});
+}
