@@ -10,6 +10,10 @@
 #include "content/scenes/bootstrap_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/screens/currency_screen.h"
+#include "content/screens/achievements_screen.h"
+#include "content/screens/deals_screen.h"
+#include "content/screens/shop_screen.h"
+#include "content/screens/wheel_screen.h"
 #include "content/screens/daily_gift_screen.h"
 #include "content/screens/level_end_screen.h"
 #include "content/sounds/sounds.h"
@@ -77,7 +81,10 @@ void Register() {
 
   // HOOK rooms
 
-  // HOOK meta
+  RegisterAchievements();
+  RegisterDeals();
+  RegisterWheel();
+  RegisterShop();
 }
 
 }  // namespace content

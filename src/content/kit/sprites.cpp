@@ -85,16 +85,18 @@ Sprite Frame() {
   return PaintedSprite("Frame", kBoxSize, paint, AllSides(kRadius));
 }
 
-Sprite Tile() {
+Sprite Tile() { return ColoredTile(kWhite); }
+
+Sprite ColoredTile(Color color) {
   static constexpr Vec2 kSize{80, 88};
-  const auto paint = [](Painter& painter) {
+  const auto paint = [color](Painter& painter) {
     const Shape body = WholeBox(kSize, kRadius);
     const Shape inner = body.Grown(-4);
-    painter.Fill(body, Grey(0.66f));
-    painter.Fill(inner, Grey(0.82f));
-    painter.Fill(inner & inner.Moved({0, 8}), kWhite);
+    painter.Fill(body, color * Grey(0.66f));
+    painter.Fill(inner, color * Grey(0.82f));
+    painter.Fill(inner & inner.Moved({0, 8}), color);
   };
-  return PaintedSprite("Tile", kSize, paint, {kRadius, kRadius, kRadius, kRadius + 8});
+  return PaintedSprite("Tile/" + color.ToHex(), kSize, paint, {kRadius, kRadius, kRadius, kRadius + 8});
 }
 
 Sprite Well() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/ui/sprite.h"
 
 /// The sprites that the whole interface shares. Sizes are canvas units.
@@ -38,6 +39,7 @@ engine::Sprite BalloonTail();  ///< 64 by 48, pointing down; let its top overlap
 
 engine::Sprite Card();     ///< The cream panel, in nine slices. Its rim takes 24, and 36 at the bottom.
 engine::Sprite Balloon();  ///< A white speech balloon in nine slices, without its tail.
+engine::Sprite ColoredTile(engine::Color color);
 engine::Sprite Money();
 engine::Sprite Gold();
 engine::Sprite Gem();

@@ -145,6 +145,18 @@ engine::Button& CloseButton(SceneObject& card) {
   return IconButton(card, "Close", sprites::Cross(), palette::kRed, corner).button;
 }
 
+engine::Text& CountdownPlate(SceneObject& card) {
+  const Place edge{{0, 14}, {600, 92}, anchor::kBottom};
+  return Label(Picture(card, "Countdown", sprites::Pill(), edge, palette::kNight).Object(), "Time", "", 44, {{0, 2}, {540, 70}});
+}
+
+void AdvertisementFace(SceneObject& face, std::string text) {
+  const float height = face.RectTransform().Size().y;
+  const float lift = sprites::kButtonLip / 2;
+  Picture(face, "AdSign", sprites::Advertisement(), {{-0.56f * height, lift}, Vec2(0.6f * height)});
+  Label(face, "Label", std::move(text), 0.42f * height, {{0.36f * height, lift}, Vec2(1.15f, 0.7f) * height});
+}
+
 engine::Slider& Bar(SceneObject& parent, std::string name, Color color, Place place) {
   SceneObject& trough =
       Picture(parent, std::move(name), sprites::BarTrough(), place, palette::kNight).Object();

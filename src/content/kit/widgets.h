@@ -116,6 +116,12 @@ PanelParts Panel(SceneObject& parent, std::string title, Color ribbon, Vec2 size
 /// The red cross, named "Close", on a card's upper right corner.
 engine::Button& CloseButton(SceneObject& card);
 
+/// A line of text whose parent is a dark plate on the card's bottom edge.
+engine::Text& CountdownPlate(SceneObject& card);
+
+/// The advertisement sign and a word, across the face of a button.
+void AdvertisementFace(SceneObject& face, std::string text);
+
 /// A rounded progress bar.
 engine::Slider& Bar(SceneObject& parent, std::string name, Color color, Place place);
 

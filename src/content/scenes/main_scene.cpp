@@ -9,12 +9,16 @@
 #include "content/screens/currency_screen.h"
 #include "content/screens/daily_gift_screen.h"
 #include "content/screens/inventory_screen.h"
+#include "content/screens/tutorial_screen.h"
+#include "content/screens/achievements_screen.h"
+#include "content/screens/deals_screen.h"
+#include "content/screens/shop_screen.h"
+#include "content/screens/wheel_screen.h"
 #include "content/screens/level_end_screen.h"
 #include "content/screens/level_hud_screen.h"
 #include "content/screens/messages_screen.h"
 #include "content/screens/offers_screen.h"
 #include "content/screens/settings_screen.h"
-#include "content/screens/tutorial_screen.h"
 #include "content/screens/upgrade_screen.h"
 #include "content/train/train.h"
 #include "foundation/state/action_manager.h"
@@ -80,7 +84,10 @@ void BuildMainScene() {
 
   // HOOK rooms
 
-  // HOOK meta
+  AddShop(stage);
+  AddWheel(stage);
+  AddDeals(stage);
+  AddAchievements(stage);
 
   AddInventory(stage);
   AddTutorial(stage);

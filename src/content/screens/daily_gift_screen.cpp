@@ -1,19 +1,15 @@
 #include "content/screens/daily_gift_screen.h"
 
 #include "content/catalog.h"
-#include "content/kit/painter.h"
+#include "content/kit/gift_pack.h"
 #include "content/scenes/layout.h"
-#include "extension/calc_utils.h"
 #include "panels/gifts/daily_gift_item_scriptable.h"
 #include "panels/gifts/daily_gift_panel.h"
 #include "panels/gifts/daily_gift_product.h"
-#include "panels/hud/money_particle.h"
 #include "panels/uikit/tween_controller.h"
 
 namespace content {
 namespace {
-
-using engine::Sprite;
 
 constexpr float kGap = 22;
 constexpr int kCardsInLine = 3;
@@ -21,60 +17,6 @@ constexpr Vec2 kSmallCard{270, 310};
 constexpr Vec2 kWideCard{kCardsInLine * (kSmallCard.x + kGap) - kGap, 320};
 constexpr Vec2 kWeekSize{kWideCard.x, 2 * (kSmallCard.y + kGap) + kWideCard.y};
 constexpr float kHeaderHeight = 64;
-constexpr int kLargestHeap = 6;
-
-struct GiftCard {
-  PLATFORM_FIELDS((std::string, name),
-                  (int, heap, 1),  // How many of a single gift the card's picture piles up.
-                  (std::vector<GiftData>, gifts));
-
-  void Validate() const {
-    platform::Require(!name.empty() && !gifts.empty(), "a card needs a name and a gift");
-    platform::Require(heap >= 1 && heap <= kLargestHeap, "heap must be from 1 to 6");
-    for (const GiftData& gift : gifts) {
-      platform::Require(CurrencyOf(gift.giftType) != CurrencyType::None && gift.value >= 1,
-                        "a gift must be at least 1 of Money, Gem or Ticket");
-    }
-  }
-};
-
-Sprite SpriteOf(GiftType type) {
-  return type == GiftType::Gem ? sprites::Gem() : type == GiftType::Ticket ? sprites::Ticket() : sprites::Money();
-}
-
-std::string Describe(const std::vector<GiftData>& gifts) {
-  std::string text;
-  for (const GiftData& gift : gifts) {
-    if (!text.empty()) text += '\n';
-    const std::string amount = BroventGames::CalcUtils::FormatNumber(gift.value, ".");
-    const bool plural = gift.value >= 2;
-    text += gift.giftType == GiftType::Money
-                ? "$" + amount
-                : fmt::format("{} {}{}", amount, engine::EnumName(gift.giftType), plural ? "s" : "");
-  }
-  return text;
-}
-
-/// A heap of its one gift, or a present with its several gifts at its foot.
-Sprite PictureOf(const GiftCard& card) {
-  return PaintedSprite("DailyGift/" + card.name, {260, 200}, [card](Painter& painter) {
-    const auto paste = [&](const Sprite& sprite, Vec2 centre, float size) {
-      const Vec2 fitted = sprite.Size() * size / std::max(sprite.Size().x, sprite.Size().y);
-      painter.Paste(sprite, engine::Rect::MinMax(centre - fitted / 2.f, centre + fitted / 2.f));
-    };
-    if (card.gifts.size() > 1) {
-      paste(Sprite::Icon("🎁"), {130, 112}, 172);
-      const float step = 168.f / static_cast<float>(card.gifts.size() - 1);
-      for (float x = 46; const GiftData& gift : card.gifts) paste(SpriteOf(gift.giftType), {std::exchange(x, x + step), 44}, 88);
-      return;
-    }
-    // From the back to the front; a heap has the last so many.
-    constexpr std::array<Vec2, kLargestHeap> kPlaces{{{130, 138}, {92, 118}, {168, 118}, {68, 92}, {192, 92}, {130, 72}}};
-    const Sprite sprite = SpriteOf(card.gifts.front().giftType);
-    if (card.heap == 1) return paste(sprite, {130, 100}, 165);
-    for (const Vec2& place : std::span(kPlaces).last(card.heap)) paste(sprite, place, 124);
-  });
-}
 
 /// The card's body and its heading, for today or for any other day.
 SceneObject& DayFace(SceneObject& card, std::string name, Color body, Color header) {
@@ -134,11 +76,11 @@ void BuildWeek(SceneObject& root) {
 }  // namespace
 
 void RegisterDailyGifts() {
-  for (const GiftCard& card : platform::LoadAssetFile<std::vector<GiftCard>>("assets/daily_gifts.json")) {
+  for (const GiftPack& card : platform::LoadAssetFile<std::vector<GiftPack>>("assets/daily_gifts.json")) {
     auto& item = AddAsset<DailyGiftItemScriptable>(fmt::format("{}/{}", DailyGiftItemScriptable::kResourceFolder, card.name));
     item.productName = card.name;
-    item.productIcon = PictureOf(card);
-    item.giftDescription = Describe(card.gifts);
+    item.productIcon = card.Picture();
+    item.giftDescription = card.Describe();
     item.giftData = card.gifts;
   }
 

@@ -1,0 +1,89 @@
+#include "panels/wheel/wheel_of_fortune.h"
+#include "panels/wheel/wheel_parts.h"
+#include "support/reward_test.h"
+
+namespace {
+
+class WheelTest : public RewardTest {
+ protected:
+  static constexpr double kSpin = 5;
+
+  void LaunchAtLevel(int level, int spins) {
+    SkipIntroductions();
+    setup.prefs["Level"] = level;
+    setup.prefs["spin_count"] = spins;
+    Launch();
+  }
+
+  /// What the slot below the flapper reads.
+  static std::string TopSlot() {
+    const auto slots = engine::FindComponents<WheelSlot>();
+    return (*std::ranges::max_element(slots, {}, [](const auto& slot) { return slot->icon->Transform().Position().y; }))->textMesh->text;
+  }
+};
+
+TEST(WheelDataTest, EachSlotWinsExactlyItsWeightsShare) {
+  const std::vector weights{0, 10, 1, 0, 7};
+  WheelData data;
+  for (const int weight : weights) data.wheelSlots.push_back({.chance = weight});
+  data.Change();
+  std::vector wins(weights.size(), 0);
+  for (int roll = 0; roll < data.totalChance; ++roll) ++wins[data.SlotForRoll(roll)];
+  EXPECT_EQ(wins, weights);
+  EXPECT_EQ(data.wheelSlots[1].chanceString, "10/18");
+}
+
+TEST_F(WheelTest, TheFirstSpinStartsByItselfAtLevelFourAndCannotBeDisturbed) {
+  LaunchAtLevel(3, 0);
+  Wait(1);
+  EXPECT_FALSE(IsVisible("Wheel"));
+  EXPECT_FALSE(IsPaused());
+
+  LaunchAtLevel(4, 0);
+  Until("Disc");
+  const int money = PrefManager::GetMoney();
+  while (!IsVisible("AdSpin") && Elapsed() < 60) {
+    ASSERT_FALSE(CanPress("WheelPanel/Panel/Corner/Close") || CanPress("FreeSpin"));
+    Frame();
+  }
+  Wait(kFlight);
+  EXPECT_EQ(TopSlot(), "500");
+  EXPECT_EQ(PrefManager::GetMoney(), money + 500);
+  EXPECT_EQ(PrefManager::AllTimeSpinCount(), 1);
+  EXPECT_EQ(The<WheelOfFortune>().indicator->LocalEulerAngles().z, 0);
+  EXPECT_TRUE(IsPaused());
+  Tap("Close");
+  EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(WheelTest, APrizeIsPaidOnceWhenTheGameIsQuitInMidSpin) {
+  LaunchAtLevel(4, 0);
+  const int money = PrefManager::GetMoney();
+  Wait(2);
+  for (int launch = 0; launch < 2; ++launch) {
+    Launch();
+    Wait(1);
+    EXPECT_EQ(PrefManager::GetMoney(), money + 500);
+    EXPECT_FALSE(IsVisible("Disc"));
+  }
+}
+
+TEST_F(WheelTest, FurtherSpinsCostAWholeAdvertisementAndNoTicket) {
+  LaunchAtLevel(4, 1);
+  PrefManager::SetAdvertisementTicket(1);
+  Open("Wheel");
+  The<WheelOfFortune>().designatedOrderPrizes = {WheelSlotType::Money1, WheelSlotType::Ticket2};
+  Tap("AdSpin");
+  SkipAdvertisement();
+  EXPECT_EQ(PrefManager::AllTimeSpinCount(), 1);
+
+  Tap("AdSpin");
+  WatchAdvertisement();
+  Wait(kSpin + kFlight);
+  const int won = PrefManager::AdvertisementTicket() - 1;
+  EXPECT_EQ(TopSlot(), "x" + std::to_string(won));
+  EXPECT_EQ(Sent("spin_ticket_won_" + std::to_string(won)), 1);
+  EXPECT_TRUE(IsPaused());
+}
+
+}  // namespace
