@@ -30,7 +30,8 @@ TEST(ResetCycleTest, CountsWholeCyclesAndRoundsTheRestUp) {
   const struct {
     TimeSpan elapsed, length;
     int number, minutes;
-  } cases[] = {{0s, 12h, 0, 720}, {12h - 30s, 12h, 0, 1}, {12h, 12h, 1, 720}, {37h, 12h, 3, 660}, {-5h, 12h, 0, 720}, {5h, 0s, 0, 0}};
+  } cases[] = {{0s, 12h, 0, 720},  {12h - 30s, 12h, 0, 1}, {12h, 12h, 1, 720},
+               {37h, 12h, 3, 660}, {-5h, 12h, 0, 720},     {5h, 0s, 0, 0}};
   for (const auto& [elapsed, length, number, minutes] : cases) {
     const auto cycle = ResetCycle::At(first + elapsed, first, length);
     EXPECT_EQ(std::pair(cycle.number, cycle.remainingMinutes), std::pair(number, minutes)) << elapsed.count();
@@ -46,6 +47,8 @@ TEST_F(FreeDealsTest, DealsAreTakenInOrderForAWholeAdvertisementAndNoTicket) {
   ASSERT_EQ(Cards().size(), 6u);
   EXPECT_EQ(Cards()[5]->giftDescriptionText->text, "1K Money");
 
+  Tap("Watch");  // None is loaded yet.
+  AwaitFirstAdvertisement();
   Tap("Watch");
   SkipAdvertisement();
   EXPECT_EQ(Claimable(), 1);
@@ -76,12 +79,14 @@ TEST_F(FreeDealsTest, TakenDealsLastThroughTheirCycleEvenWhenItEndsWhileTheGameI
 }
 
 TEST_F(FreeDealsTest, AResetInTheSceneWaitsForTheAdvertisementAndSetsTheButtonUpOnce) {
-  setup.remoteKeys = {{"free_rw_gift_funnel", "0:1;3;[Deal1-Unknown-Deal3]"}, {"free_gift_panel_money_funnel", "7"}};
+  setup.remoteKeys = {{"free_rw_gift_funnel", "0:1;3;[Deal1-Unknown-Deal3]"},
+                      {"free_gift_panel_money_funnel", "7"}};
   OpenDeals();
   ASSERT_EQ(Cards().size(), 2u);
   const auto authored = engine::resources::Load<FreeRWGiftScriptable>("FreeRWGifts/Deal3");
   EXPECT_EQ(Cards()[1]->giftDescriptionText->text, authored->GiftDescription());
 
+  AwaitFirstAdvertisement();
   const int money = PrefManager::GetMoney();
   Tap("Watch");
   Wait(61);

@@ -18,7 +18,9 @@ class WheelTest : public RewardTest {
   /// What the slot below the flapper reads.
   static std::string TopSlot() {
     const auto slots = engine::FindComponents<WheelSlot>();
-    return (*std::ranges::max_element(slots, {}, [](const auto& slot) { return slot->icon->Transform().Position().y; }))->textMesh->text;
+    return (*std::ranges::max_element(slots, {},
+                                      [](const auto& slot) { return slot->icon->Transform().Position().y; }))
+        ->textMesh->text;
   }
 };
 
@@ -73,6 +75,7 @@ TEST_F(WheelTest, FurtherSpinsCostAWholeAdvertisementAndNoTicket) {
   PrefManager::SetAdvertisementTicket(1);
   Open("Wheel");
   The<WheelOfFortune>().designatedOrderPrizes = {WheelSlotType::Money1, WheelSlotType::Ticket2};
+  AwaitFirstAdvertisement();
   Tap("AdSpin");
   SkipAdvertisement();
   EXPECT_EQ(PrefManager::AllTimeSpinCount(), 1);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/time.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
-#include "support/files.h"
 #include "support/game_test.h"
 
 /// The real game, for the panels that pay rewards.
@@ -24,6 +24,7 @@ class RewardTest : public GameTest {
     Wait(0.8);
   }
 
+  void AwaitFirstAdvertisement() { Wait(6); }
   void WatchAdvertisement() { PressWhenReady("AdClose"); }
   void SkipAdvertisement() { PressWhenReady("AdSkip"); }
 
@@ -31,7 +32,7 @@ class RewardTest : public GameTest {
 
   /// How many analytics events of that name were sent.
   int Sent(const std::string& event) const {
-    const std::string lines = ReadFile(DataFolder() / "analytics.jsonl");
+    const std::string lines = platform::Current().files.Read("analytics.jsonl");
     int count = 0;
     for (std::size_t at = 0; (at = lines.find('"' + event + '"', at)) != std::string::npos; ++at) ++count;
     return count;

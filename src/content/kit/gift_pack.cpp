@@ -23,25 +23,34 @@ void Paste(Painter& painter, const Sprite& sprite, Vec2 centre, float size) {
 /// The middles of a heap's pieces, from the back to the front.
 std::vector<Vec2> HeapPlaces(int count) {
   switch (count) {
-    case 2: return {{100, 120}, {158, 82}};
-    case 3: return {{78, 118}, {182, 118}, {130, 78}};
-    case 4: return {{130, 136}, {68, 104}, {192, 104}, {130, 70}};
-    case 5: return {{92, 130}, {168, 130}, {68, 92}, {192, 92}, {130, 68}};
-    default: return {{130, 138}, {92, 118}, {168, 118}, {68, 88}, {192, 88}, {130, 64}};
+    case 2:
+      return {{100, 120}, {158, 82}};
+    case 3:
+      return {{78, 118}, {182, 118}, {130, 78}};
+    case 4:
+      return {{130, 136}, {68, 104}, {192, 104}, {130, 70}};
+    case 5:
+      return {{92, 130}, {168, 130}, {68, 92}, {192, 92}, {130, 68}};
+    default:
+      return {{130, 138}, {92, 118}, {168, 118}, {68, 88}, {192, 88}, {130, 64}};
   }
 }
 
 }  // namespace
 
 Sprite CurrencyIcon(GiftType type) {
-  return type == GiftType::Gem ? sprites::Gem() : type == GiftType::Ticket ? sprites::Ticket() : sprites::Money();
+  return type == GiftType::Gem      ? sprites::Gem()
+         : type == GiftType::Ticket ? sprites::Ticket()
+                                    : sprites::Money();
 }
 
 Sprite CurrencyHeap(GiftType type, int count) {
-  return PaintedSprite(fmt::format("Heap/{}/{}", engine::EnumName(type), count), kPictureSize, [=](Painter& painter) {
-    if (count <= 1) return Paste(painter, CurrencyIcon(type), kPictureSize / 2.f, 165);
-    for (const Vec2 place : HeapPlaces(count)) Paste(painter, CurrencyIcon(type), place, count == 2 ? 150 : 124);
-  });
+  return PaintedSprite(fmt::format("Heap/{}/{}", engine::EnumName(type), count), kPictureSize,
+                       [=](Painter& painter) {
+                         if (count <= 1) return Paste(painter, CurrencyIcon(type), kPictureSize / 2.f, 165);
+                         for (const Vec2& place : HeapPlaces(count))
+                           Paste(painter, CurrencyIcon(type), place, count == 2 ? 150 : 124);
+                       });
 }
 
 void GiftPack::Validate() const {

@@ -146,8 +146,9 @@ engine::Button& CloseButton(SceneObject& card) {
 }
 
 engine::Text& CountdownPlate(SceneObject& card) {
-  const Place edge{{0, 14}, {600, 92}, anchor::kBottom};
-  return Label(Picture(card, "Countdown", sprites::Pill(), edge, palette::kNight).Object(), "Time", "", 44, {{0, 2}, {540, 70}});
+  const Place edge{{0, 4}, {600, 92}, anchor::kBottom};
+  return Label(Picture(card, "Countdown", sprites::Pill(), edge, palette::kNight).Object(), "Time", "", 44,
+               {{0, 2}, {540, 70}});
 }
 
 void AdvertisementFace(SceneObject& face, std::string text) {

@@ -4,6 +4,7 @@
 #include "content/kit/gift_pack.h"
 #include "content/scenes/layout.h"
 #include "content/tutorial/hand_model.h"
+#include "engine/animation/animator.h"
 #include "extension/calc_utils.h"
 #include "extension/string_ext.h"
 #include "panels/achievements/achievement_element.h"
@@ -30,10 +31,12 @@ struct AchievementEntry {
                   (GiftType, currency), (std::vector<LevelEntry>, levels));
 
   void Validate() const {
-    platform::Require(type != AchievementType::None && !levels.empty(), "an achievement needs a type and a level");
+    platform::Require(type != AchievementType::None && !levels.empty(),
+                      "an achievement needs a type and a level");
     platform::Require(CurrencyOf(currency) != CurrencyType::None, "currency must be Money, Gem or Ticket");
     for (int previous = 0; const LevelEntry& level : levels) {
-      platform::Require(level.target > std::exchange(previous, level.target), "targets must be positive and rise");
+      platform::Require(level.target > std::exchange(previous, level.target),
+                        "targets must be positive and rise");
       platform::Require(level.gift >= 1, "a gift must be at least 1");
     }
   }
@@ -46,7 +49,9 @@ void BuildRow(SceneObject& root) {
   row.achievementFieldBG = Picture(root, "Back", sprites::Tile());
   row.completedAchievementBG = sprites::ColoredTile(palette::kDone);
 
-  SceneObject& medal = Picture(root, "Medal", sprites::RoundButton(), {{104, 2}, {160, 160}, anchor::kLeft}, palette::kYellow).Object();
+  SceneObject& medal = Picture(root, "Medal", sprites::RoundButton(), {{104, 2}, {160, 160}, anchor::kLeft},
+                               Color::Hex(0x5B6BE0))
+                           .Object();
   row.emblemImage = Picture(medal, "Emblem", {}, {{0, 7}, {104, 104}});
 
   auto& description = Caption(root, "Description", "", 42, {{-28, 44}, {420, 80}});
@@ -77,7 +82,8 @@ void BuildRow(SceneObject& root) {
   SceneObject& completed = Node(root, "Completed");
   auto& word = Label(completed, "Word", "Completed!", 44, barPlace);
   word.alignment = engine::TextAnchor::MiddleLeft;
-  Picture(completed, "Check", sprites::CheckMark(), {kRewardPlace.at, {130, 130}, anchor::kRight}, palette::kConfirm);
+  Picture(completed, "Check", sprites::CheckMark(), {kRewardPlace.at, {130, 130}, anchor::kRight},
+          palette::kConfirm);
   completed.SetActive(false);
   row.completedTextGO = completed;
 }
@@ -94,16 +100,19 @@ AchievementPanelButton& AddMenuButton(SceneObject& column) {
 }  // namespace
 
 void RegisterAchievements() {
-  for (const auto& entry : platform::LoadAssetFile<std::vector<AchievementEntry>>("assets/achievements.json")) {
-    auto& achievement = AddAsset<AchievementScriptable>(
-        fmt::format("{}/{}", AchievementPanelController::ACHIEVEMENT_SCRIPTABLE_PATH, engine::EnumName(entry.type)));
+  for (const auto& entry :
+       platform::LoadAssetFile<std::vector<AchievementEntry>>("assets/achievements.json")) {
+    auto& achievement = AddAsset<AchievementScriptable>(fmt::format(
+        "{}/{}", AchievementPanelController::ACHIEVEMENT_SCRIPTABLE_PATH, engine::EnumName(entry.type)));
     achievement.achievementType = entry.type;
     achievement.emblem = Sprite::Icon(entry.emblem);
     achievement.SetGiftIcon(CurrencyIcon(entry.currency));
     for (const LevelEntry& level : entry.levels) {
       const std::string target = BroventGames::CalcUtils::FormatNumber(level.target, ".");
       achievement.achievementElementData.push_back(
-          {BroventGames::StringExt::FormatWith(entry.description, target), level.target, {entry.currency, level.gift}});
+          {BroventGames::StringExt::FormatWith(entry.description, target),
+           level.target,
+           {entry.currency, level.gift}});
     }
   }
 }

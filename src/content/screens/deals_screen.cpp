@@ -21,8 +21,8 @@ void BuildCard(SceneObject& root) {
   card.giftBG = Picture(root, "Back", sprites::Tile());
   card.bgSprites = {sprites::ColoredTile(Color::Hex(0xFFE680)), sprites::ColoredTile(palette::kDone)};
   card.productIcon = Picture(root, "Picture", {}, {{116, 4}, {182, 140}, anchor::kLeft});
-  card.giftNameText = Caption(root, "Name", "", 34, {{-40, 44}, {320, 48}});
-  card.giftDescriptionText = Label(root, "Gift", "", 52, {{-40, -14}, {320, 72}});
+  card.giftNameText = Caption(root, "Name", "", 34, {{-50, 44}, {310, 48}});
+  card.giftDescriptionText = Label(root, "Gift", "", 48, {{-50, -14}, {310, 72}});
   card.giftNameText->alignment = card.giftDescriptionText->alignment = engine::TextAnchor::MiddleLeft;
 
   // The button is grey, until the deal's turn lays a blue face over it.
@@ -35,17 +35,22 @@ void BuildCard(SceneObject& root) {
   ready.SetActive(false);
   card.notificationGO = ready;
 
-  card.checkmarkGO = Picture(root, "Taken", sprites::CheckMark(), {kButtonPlace.at, {110, 110}, anchor::kRight}, palette::kConfirm).Object();
+  card.checkmarkGO = Picture(root, "Taken", sprites::CheckMark(),
+                             {kButtonPlace.at, {110, 110}, anchor::kRight}, palette::kConfirm)
+                         .Object();
   card.checkmarkGO->SetActive(false);
 }
 
 void BuildSeparator(SceneObject& root) {
   PlaceAt(root, {{}, {60, 30}});
-  Picture(root, "Arrow", sprites::Arrow(), {{}, {40, 40}}, palette::kOrange).Transform().SetLocalEulerAngles({0, 0, -90});
+  Picture(root, "Arrow", sprites::Arrow(), {{}, {40, 40}}, palette::kOrange)
+      .Transform()
+      .SetLocalEulerAngles({0, 0, -90});
 }
 
 FreeRWPanelButton& AddMenuButton(SceneObject& column) {
-  const ButtonParts parts = MenuButton(column, "Deals", engine::Sprite::Icon("🎁"), "Deals", palette::kAdvertisement);
+  const ButtonParts parts =
+      MenuButton(column, "Deals", engine::Sprite::Icon("🎁"), "Deals", palette::kAdvertisement);
   auto& button = parts.object.AddComponent<FreeRWPanelButton>();
   button.animatableIconTR = parts.face.Transform().Find("Icon");
   button.warningIconTR = AlertBadge(parts.face).Transform();
@@ -57,7 +62,8 @@ FreeRWPanelButton& AddMenuButton(SceneObject& column) {
 
 void RegisterDeals() {
   for (const GiftPack& pack : platform::LoadAssetFile<std::vector<GiftPack>>("assets/deals.json")) {
-    auto& deal = AddAsset<FreeRWGiftScriptable>(FreeGiftPanelController::GIFT_SCRIPTABLE_PATH + ("/" + pack.name));
+    auto& deal =
+        AddAsset<FreeRWGiftScriptable>(FreeGiftPanelController::GIFT_SCRIPTABLE_PATH + ("/" + pack.name));
     deal.giftName = pack.name;
     deal.giftIcon = pack.Picture();
     deal.giftDescription = pack.Describe();

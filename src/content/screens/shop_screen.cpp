@@ -24,7 +24,7 @@ constexpr float kAwningHeight = 196;
 constexpr Vec2 kTabSize{250, 150};
 constexpr float kTabRowMiddle = 288;  ///< From the top, like the next.
 constexpr float kViewportTop = 396;
-constexpr float kHeadingHeight = 210;
+constexpr float kHeadingHeight = 250;
 constexpr float kGap = 22;
 
 /// How far above its section's top a focus point must lie, for that top to stop at the viewport's.
@@ -52,10 +52,12 @@ struct Section {
 };
 
 constexpr std::array kSections{
-    Section{ShopTabButtonTypes::PowerUps, "Bundles", "Money and tickets together, for fewer gems", palette::kOrange},
+    Section{ShopTabButtonTypes::PowerUps, "Bundles", "Money and tickets together, for fewer gems",
+            palette::kOrange},
     Section{ShopTabButtonTypes::MoneyPacks, "Money", "For more wagons and bigger guns", palette::kConfirm},
-    Section{ShopTabButtonTypes::TicketPacks, "Tickets", "Pay for upgrades and boosts without an ad", palette::kAdvertisement},
-    Section{ShopTabButtonTypes::GemPacks, "Gems", "Gems are never sold: you earn them by playing", palette::kGems}};
+    Section{ShopTabButtonTypes::TicketPacks, "Tickets", "Pay for upgrades and boosts without an ad",
+            palette::kAdvertisement},
+    Section{ShopTabButtonTypes::GemPacks, "Gems", "Never sold: you earn them by playing", palette::kGems}};
 
 /// Spans its parent's width, from that far below its top.
 void Band(SceneObject& element, float top, float height) {
@@ -69,8 +71,10 @@ void AddAwning(SceneObject& page) {
   constexpr float kWidth = 180;
   for (int i = 0; i < kStripes; ++i) {
     // Most of a stripe is above the safe area, where it covers a notch.
-    const Place place{{static_cast<float>(i - kStripes / 2) * kWidth, 0}, {kWidth, 2 * kAwningHeight}, anchor::kTop};
-    Picture(page, "Stripe", sprites::Pill(), place, i % 2 ? Color::Hex(0xFFF3DA) : palette::kRed).preserveAspect = false;
+    const Place place{
+        {static_cast<float>(i - kStripes / 2) * kWidth, 0}, {kWidth, 2 * kAwningHeight}, anchor::kTop};
+    Picture(page, "Stripe", sprites::Pill(), place, i % 2 ? Color::Hex(0xFFF3DA) : palette::kRed)
+        .preserveAspect = false;
   }
 }
 
@@ -88,7 +92,8 @@ float AddGoods(SceneObject& section, ShopTabButtonTypes type, const Stock& stock
     for (const ShopOffer& offer : stock.bundles) AddWideOffer(goods, offer);
   } else {
     grid.columns = 3;
-    for (const ShopOffer& offer : type == ShopTabButtonTypes::MoneyPacks ? stock.money : stock.tickets) AddOffer(goods, offer);
+    for (const ShopOffer& offer : type == ShopTabButtonTypes::MoneyPacks ? stock.money : stock.tickets)
+      AddOffer(goods, offer);
   }
   grid.Arrange();
   return goods.RectTransform().Size().y;
@@ -127,16 +132,21 @@ void AddSections(SceneObject& page, ShopTapMenu& menu, const ShopDataManager& da
   SceneObject& content = menu.shopScroll->content->Object();
 
   SceneObject& bar = Node(page, "Tabs", {{0, -kTabRowMiddle}, {1080, kTabSize.y}, anchor::kTop});
-  menu.focusImage = Picture(bar, "Focus", sprites::Pill(), {{0, -90}, {170, 16}}, palette::kYellow).RectTransform();
+  menu.focusImage =
+      Picture(bar, "Focus", sprites::Pill(), {{0, -90}, {170, 16}}, palette::kYellow).RectTransform();
 
   std::vector<float> tops;
   float top = 0;
   for (int i = 0; i < std::ssize(kSections); ++i) {
     const Section& info = kSections[i];
-    SceneObject& section = Picture(content, std::string(info.title) + "Section", {}, {}, data.ShopColors().GetSkyBGColor(i)).Object();
-    SceneObject& ribbon = Picture(section, "Ribbon", sprites::Ribbon(), {{0, -100}, {620, 140}, anchor::kTop}, info.color).Object();
+    SceneObject& section =
+        Picture(content, std::string(info.title) + "Section", {}, {}, data.ShopColors().GetSkyBGColor(i))
+            .Object();
+    SceneObject& ribbon =
+        Picture(section, "Ribbon", sprites::Ribbon(), {{0, -100}, {620, 140}, anchor::kTop}, info.color)
+            .Object();
     Label(ribbon, "Title", info.title, 58, {{0, 16}, {420, 90}});
-    Caption(section, "Note", info.note, 38, {{0, -186}, {1000, 54}, anchor::kTop});
+    Caption(section, "Note", info.note, 38, {{0, -204}, {1000, 54}, anchor::kTop});
 
     const float height = kHeadingHeight + AddGoods(section, info.type, *stock) + 2 * kGap;
     Band(section, top, height);
@@ -190,9 +200,11 @@ void AddShop(Stage& stage) {
   menu.shopHand = engine::Template::Rect("ScrollHint", BuildScrollHint);
   AddAwning(page);
   AddSections(page, menu, *data);
-  IconButton(page, "Close", sprites::Cross(), palette::kRed, layout::kSettingsButton).object.AddComponent<ShopExitButton>();
+  IconButton(page, "Close", sprites::Cross(), palette::kRed, layout::kSettingsButton)
+      .object.AddComponent<ShopExitButton>();
 
-  const ButtonParts button = MenuButton(stage.leftColumn, "Shop", Sprite::Icon("🛒"), "Shop", palette::kGems);
+  const ButtonParts button =
+      MenuButton(stage.leftColumn, "Shop", Sprite::Icon("🛍"), "Shop", palette::kYellow);
   LockOverlay(button.face);
   button.object.AddComponent<UIShopButton>();
 }

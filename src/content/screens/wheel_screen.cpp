@@ -23,8 +23,7 @@ constexpr float kFrameRadius = 476;
 constexpr Color kCream = Color::Hex(0xFFF6DC);
 
 struct SlotEntry {
-  PLATFORM_FIELDS((WheelSlotType, type),
-                  (int, tickets),  // A money slot's amount goes by its type.
+  PLATFORM_FIELDS((WheelSlotType, type), (int, tickets),  // A money slot's amount goes by its type.
                   (int, chance), (int, heap, 1), (Color, color));
 
   void Validate() const {
@@ -35,6 +34,7 @@ struct SlotEntry {
   }
 };
 
+using SlotColors = std::array<Color, kSlotCount>;
 using SlotEntries = std::array<SlotEntry, kSlotCount>;
 
 struct WheelFile {
@@ -43,7 +43,8 @@ struct WheelFile {
   void Validate() const {
     platform::Require(std::ranges::any_of(slots, &SlotEntry::chance), "some slot needs a chance");
     for (const WheelSlotType prize : firstPrizes) {
-      platform::Require(std::ranges::count(slots, prize, &SlotEntry::type) > 0, "a first prize is not on the wheel");
+      platform::Require(std::ranges::count(slots, prize, &SlotEntry::type) > 0,
+                        "a first prize is not on the wheel");
     }
   }
 };
@@ -51,7 +52,7 @@ struct WheelFile {
 struct WheelContent final : engine::Asset {
   std::shared_ptr<WheelData> data = std::make_shared<WheelData>();
   std::vector<WheelSlotType> firstPrizes;
-  Sprite disc;
+  SlotColors colors;
 };
 
 /// The point that far from the centre, that many degrees clockwise from the top.
@@ -59,15 +60,30 @@ Vec2 Around(float degrees, float radius) {
   return radius * Vec2(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
 }
 
-Sprite Disc(const SlotEntries& slots) {
-  return PaintedSprite("Wheel/Disc", Vec2(2 * kDiscRadius), [slots](Painter& painter) {
+void PaintSlices(Painter& painter, Vec2 centre, float radius, float gap, const SlotColors& colors) {
+  for (float middle = 90; const Color& color : colors) {
+    painter.Fill(Shape::Pie(centre, radius, middle - kSlotDegrees / 2, middle + kSlotDegrees / 2).Grown(-gap),
+                 Ink::Radial(centre, Mix(color, engine::kWhite, 0.45f), radius, color));
+    middle -= kSlotDegrees;
+  }
+}
+
+Sprite Disc(const SlotColors& colors) {
+  return PaintedSprite("Wheel/Disc", Vec2(2 * kDiscRadius), [colors](Painter& painter) {
     const Vec2 centre(kDiscRadius);
     painter.Fill(Shape::Circle(centre, kDiscRadius - 1), kCream);
-    for (float middle = 90; const SlotEntry& slot : slots) {
-      painter.Fill(Shape::Pie(centre, kDiscRadius - 4, middle - kSlotDegrees / 2, middle + kSlotDegrees / 2).Grown(-4),
-                   Ink::Radial(centre, Mix(slot.color, engine::kWhite, 0.45f), kDiscRadius, slot.color));
-      middle -= kSlotDegrees;
-    }
+    PaintSlices(painter, centre, kDiscRadius - 4, 4, colors);
+  });
+}
+
+/// The wheel in small, for its menu button.
+Sprite Icon(const SlotColors& colors) {
+  return PaintedSprite("Wheel/Icon", {100, 100}, [colors](Painter& painter) {
+    const Vec2 centre(50);
+    painter.Outlined(Shape::Circle(centre, 46), kCream, 3);
+    PaintSlices(painter, centre, 42, 1, colors);
+    painter.Outlined(Shape::Circle(centre, 8), kCream, 3);
+    painter.Outlined(Shape::Polygon({{40, 97}, {50, 76}, {60, 97}}), palette::kYellow, 3);
   });
 }
 
@@ -92,8 +108,10 @@ Sprite Flapper() {
 
 Sprite Stand() {
   return PaintedSprite("Wheel/Stand", {520, 200}, [](Painter& painter) {
-    painter.Outlined(Shape::Polygon({{130, 50}, {390, 50}, {335, 192}, {185, 192}}), palette::kRed.Shaded(0.6f), 6);
-    painter.Outlined(Shape::Box({8, 8, 504, 60}, 28), Ink::Vertical(8, palette::kOrange, 68, palette::kYellow), 6);
+    painter.Outlined(Shape::Polygon({{130, 50}, {390, 50}, {335, 192}, {185, 192}}),
+                     palette::kRed.Shaded(0.6f), 6);
+    painter.Outlined(Shape::Box({8, 8, 504, 60}, 28),
+                     Ink::Vertical(8, palette::kOrange, 68, palette::kYellow), 6);
   });
 }
 
@@ -102,7 +120,7 @@ void AddSlots(SceneObject& disc) {
     SceneObject& place = Node(disc, "Slot");
     place.Transform().SetLocalEulerAngles({0, 0, -kSlotDegrees * static_cast<float>(i)});
     auto& slot = place.AddComponent<WheelSlot>();
-    slot.icon = Picture(place, "Icon", {}, {{0, 232}, {156, 120}});
+    slot.icon = Picture(place, "Icon", {}, {{0, 228}, {176, 135}});
     slot.textMesh = Label(place, "Amount", "", 68, {{0, 336}, {210, 90}});
   }
 }
@@ -111,15 +129,17 @@ SceneObject& AddBulbs(SceneObject& frame) {
   SceneObject& bulbs = Node(frame, "Bulbs");
   for (int i = 0; i < kBulbCount; ++i) {
     const Vec2 at = Around(360.f * static_cast<float>(i) / kBulbCount, (kDiscRadius + kFrameRadius) / 2 - 5);
-    SceneObject& bulb = Picture(bulbs, "Bulb", sprites::Circle(), {at, {32, 32}}, Color::Hex(0xFFC65A)).Object();
-    bulb.AddComponent<WheelLight>().lightGlow = Picture(bulb, "Glow", sprites::Glow(), {{}, {110, 110}}, Color::Hex(0xFFFFE8));
+    SceneObject& bulb =
+        Picture(bulbs, "Bulb", sprites::Circle(), {at, {32, 32}}, Color::Hex(0xFFC65A)).Object();
+    bulb.AddComponent<WheelLight>().lightGlow =
+        Picture(bulb, "Glow", sprites::Glow(), {{}, {110, 110}}, Color::Hex(0xFFFFE8));
   }
   return bulbs;
 }
 
 void AddWheelPart(SceneObject& panel, WheelOfFortune& wheel, const Sprite& discSprite) {
   SceneObject& part = Node(panel, "WheelPart", {{0, 40}, Vec2(2 * kFrameRadius)});
-  TurningRays(part, {{}, {1300, 1300}}, palette::kYellow.WithAlpha(0.45f));
+  TurningRays(part, {{}, {1700, 1700}}, Color::Hex(0xE2B8FF, 0.7f));
   Picture(part, "Stand", Stand(), {{0, -kFrameRadius - 10}, Stand().Size()});
   SceneObject& disc = Picture(part, "Disc", discSprite, {{}, discSprite.Size()}).Object();
   AddSlots(disc);
@@ -143,7 +163,7 @@ void RegisterWheel() {
   const auto file = platform::LoadAssetFile<WheelFile>("assets/wheel.json");
   auto& wheel = AddAsset<WheelContent>(kWheelPath);
   wheel.firstPrizes = file.firstPrizes;
-  wheel.disc = Disc(file.slots);
+  std::ranges::transform(file.slots, wheel.colors.begin(), &SlotEntry::color);
   for (const SlotEntry& entry : file.slots) {
     WheelSlotInfo slot{engine::EnumName(entry.type), entry.type, entry.tickets, entry.chance};
     slot.icon = CurrencyHeap(slot.IsMoney() ? GiftType::Money : GiftType::Ticket, entry.heap);
@@ -161,9 +181,10 @@ void AddWheel(Stage& stage) {
 
   SceneObject& panel = Node(layer, "Panel");
   panel.SetActive(false);
-  Dimmer(panel).color.a = 0.86f;
-  AddWheelPart(panel, wheel, asset->disc);
-  SceneObject& ribbon = Picture(panel, "Ribbon", sprites::Ribbon(), {{0, 670}, {740, 150}}, palette::kPink).Object();
+  Backdrop(panel, "Backdrop", {}, {}, Color::Hex(0x4A2A8C));
+  AddWheelPart(panel, wheel, Disc(asset->colors));
+  SceneObject& ribbon =
+      Picture(panel, "Ribbon", sprites::Ribbon(), {{0, 670}, {740, 150}}, palette::kPink).Object();
   Label(ribbon, "Title", "Lucky Wheel", 62, {{0, 18}, {540, 100}});
   CloseButton(Node(panel, "Corner", {{}, {980, 1440}})).clicked.Add(&wheel, &WheelOfFortune::ExitButton);
 
@@ -176,7 +197,7 @@ void AddWheel(Stage& stage) {
   paid.button.clicked.Add(&wheel, &WheelOfFortune::WheelRewardAd);
   wheel.spinAdButton = paid.object;
 
-  const ButtonParts menu = MenuButton(stage.leftColumn, "Wheel", Sprite::Icon("🎡"), "Spin", palette::kPink);
+  const ButtonParts menu = MenuButton(stage.leftColumn, "Wheel", Icon(asset->colors), "Spin", palette::kPink);
   LockOverlay(menu.face);
   menu.object.AddComponent<SpinPanelActivationButton>();
 }

@@ -44,15 +44,19 @@ void AddCard(SceneObject& shelf, const ShopOffer& offer, const CardLayout& layou
 void AddGemSource(SceneObject& shelf, const char* icon, std::string title, std::string text) {
   SceneObject& row = Picture(shelf, "GemSource", sprites::Tile(), {{}, {kRowWidth, 250}}).Object();
   Picture(row, "Icon", Sprite::Icon(icon), {{130, 4}, {160, 160}, anchor::kLeft});
-  Label(row, "Title", std::move(title), 52, {{110, 64}, {720, 70}}).alignment = engine::TextAnchor::MiddleLeft;
-  Caption(row, "Text", std::move(text), 38, {{110, -32}, {720, 120}}).alignment = engine::TextAnchor::MiddleLeft;
+  Caption(row, "Title", std::move(title), 54, {{110, 64}, {720, 70}}).alignment =
+      engine::TextAnchor::MiddleLeft;
+  Caption(row, "Text", std::move(text), 38, {{110, -32}, {720, 120}}).alignment =
+      engine::TextAnchor::MiddleLeft;
 }
 
 }  // namespace
 
 void AddOffer(SceneObject& shelf, const ShopOffer& offer) {
   AddCard(shelf, offer,
-          {.size = {320, 440}, .titleSize = 38, .infoSize = 56,
+          {.size = {320, 440},
+           .titleSize = 38,
+           .infoSize = 56,
            .title = {{0, 178}, {280, 54}},
            .picture = {{0, 66}, {221, 170}},
            .info = {{0, -46}, {280, 72}},
@@ -61,7 +65,9 @@ void AddOffer(SceneObject& shelf, const ShopOffer& offer) {
 
 void AddWideOffer(SceneObject& shelf, const ShopOffer& offer) {
   AddCard(shelf, offer,
-          {.size = {kRowWidth, 320}, .titleSize = 52, .infoSize = 48,
+          {.size = {kRowWidth, 320},
+           .titleSize = 52,
+           .infoSize = 48,
            .title = {{160, 108}, {620, 70}},
            .picture = {{-320, 6}, {299, 230}},
            .info = {{160, 32}, {620, 70}},
@@ -69,10 +75,10 @@ void AddWideOffer(SceneObject& shelf, const ShopOffer& offer) {
 }
 
 void AddGemSources(SceneObject& shelf) {
-  SceneObject& hoard = Node(shelf, "Hoard", {{}, {kRowWidth, 380}});
-  Picture(hoard, "Rays", sprites::SunRays(), {{}, {420, 420}});
+  SceneObject& hoard = Node(shelf, "Hoard", {{}, {kRowWidth, 350}});
+  Picture(hoard, "Rays", sprites::SunRays(), {{}, {380, 380}});
   Picture(hoard, "Gems", CurrencyHeap(GiftType::Gem, kLargestHeap), {{}, {338, 260}});
-  AddGemSource(shelf, "🏆", "Achievements", "Smash towns, earn money and use boosts, then claim your gems under Goals.");
+  AddGemSource(shelf, "🏆", "Achievements", "Smash, earn and boost, then claim your gems under Goals.");
   AddGemSource(shelf, "📅", "Daily Gift", "Come back every day. The seventh gift holds the most gems.");
 }
 

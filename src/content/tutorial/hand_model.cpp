@@ -62,9 +62,8 @@ struct Hand {
 
 }  // namespace
 
-void AddTutorialHand(SceneObject& parent) {
-  SceneObject& root = Node(parent, "TutorialHand", {{}, {100, 100}});
-  root.AddComponent<engine::Canvas>().sortingOrder = layout::kTutorialWindow;
+engine::Animator& PointingHand(SceneObject& parent) {
+  SceneObject& root = Node(parent, "Hand", {{}, {100, 100}});
   auto& ripple = Picture(root, "Ripple", sprites::Ring(), {{}, {130, 130}});
   auto& thumb = Picture(root, "Thumb", sprites::Ring(), {{-50, -50}, {78, 78}});
   const engine::Sprite picture = tutorial_art::Glove();
@@ -77,7 +76,14 @@ void AddTutorialHand(SceneObject& parent) {
   animator.realTime = true;
   Hand{animator, glove, ripple.Transform(), thumb.Transform()}.AddClips();
   root.SetActive(false);
+  return animator;
+}
 
+void AddTutorialHand(SceneObject& parent) {
+  engine::Animator& animator = PointingHand(parent);
+  SceneObject& root = animator.Object();
+  root.SetName("TutorialHand");
+  root.AddComponent<engine::Canvas>().sortingOrder = layout::kTutorialWindow;
   auto& hand = parent.AddComponent<TutorialHand>();
   hand.hand = root.Transform();
   hand.handAnim = animator;

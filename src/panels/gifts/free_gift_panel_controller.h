@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "engine/scene/object_template.h"
 #include "engine/ui/text.h"
 #include "foundation/remote/funnel_records.h"
