@@ -24,7 +24,7 @@ class RewardTest : public GameTest {
     Wait(0.8);
   }
 
-  void AwaitFirstAdvertisement() { Wait(6); }
+  void AwaitFirstAdvertisement() { Wait(4.2); }
   void WatchAdvertisement() { PressWhenReady("AdClose"); }
   void SkipAdvertisement() { PressWhenReady("AdSkip"); }
 
