@@ -44,8 +44,8 @@ Catalog RegisterManagers() {
 
 void RegisterSounds(Catalog& catalog) {
   catalog.audio.sounds = {
-      {.type = SoundType::Default, .clip = sounds::Click()},
-      {.type = SoundType::SpinTick, .clip = sounds::Tick(), .pitchRange = {0.95f, 1.05f}},
+      {.type = SoundType::Default, .clip = sounds::Click(), .realTime = true},
+      {.type = SoundType::SpinTick, .clip = sounds::Tick(), .pitchRange = {0.95f, 1.05f}, .realTime = true},
       {.type = SoundType::Bullet, .clip = sounds::Shot(), .pitchRange = {0.8f, 1.25f}},
   };
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/graphic.h"
+#include "extension/float_ext.h"
 #include "extension/ienumerable_ext.h"
 
 namespace BroventGames::ColorExt {
@@ -45,8 +46,7 @@ bool SafeColorEquals(Color a, Color b, float threshold) {
 
 float GetHueValue(float value, float minRange, float maxRange, float spectrumMinValue,
                   float spectrumMaxValue) {
-  return (value - minRange) / (maxRange - minRange) * (spectrumMaxValue - spectrumMinValue) +
-         spectrumMinValue;
+  return FloatExt::Remap(value, minRange, maxRange, spectrumMinValue, spectrumMaxValue);
 }
 
 Color GetHueColor(float val, float minRange, float maxRange, float saturation, float value,

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include <nettle/base64.h>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 
 #include "extension/errors.h"
 #include "extension/utf16.h"
+#include "platform/base64.h"
 #include "platform/services.h"
 
 namespace BroventGames::CryptographyExt {
@@ -36,22 +36,12 @@ std::string FromBytes(const Bytes& bytes) {
 }
 
 std::string ToBase64(const Bytes& bytes) {
-  std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
-  if (!bytes.empty()) base64_encode_raw(text.data(), bytes.size(), bytes.data());
-  return text;
+  return platform::EncodeBase64(std::string(bytes.begin(), bytes.end()));
 }
 
 Bytes FromBase64(std::string_view text) {
-  Bytes bytes(BASE64_DECODE_LENGTH(text.size()));
-  std::size_t length = bytes.size();
-  base64_decode_ctx decoder;
-  base64_decode_init(&decoder);
-  if (!base64_decode_update(&decoder, &length, bytes.data(), text.size(), text.data()) ||
-      !base64_decode_final(&decoder)) {
-    throw FormatError("The text is not Base64");
-  }
-  bytes.resize(length);
-  return bytes;
+  const std::string bytes = platform::DecodeBase64(text);
+  return {bytes.begin(), bytes.end()};
 }
 
 /// Good for one message of whole blocks.

@@ -17,6 +17,7 @@ TEST_F(AppearanceExtTest, ColoursSurviveTheWayThroughHsv) {
     const auto [hue, saturation, value] = ColorExt::GetHSVValue(color);
     EXPECT_EQ(ColorExt::ConvertHSV2Color(hue, saturation, value).ToHex(), color.ToHex());
   }
+  EXPECT_EQ(ColorExt::GetHueColor(15, 10, 20, 1, 1, {0.25f, 0.75f}).ToHex(), "00FFFFFF");
   EXPECT_EQ(RichTextExt::RichColored("Hot", {1, 0, 0}), "<color=#FF0000FF>Hot</color>");
 }
 

@@ -13,6 +13,9 @@ using namespace BezierCurveExt;
 
 TEST(VectorExtTest, RoundsMeasuresAndSwizzles) {
   EXPECT_EQ(Round(Vec2(2.5f, -3.5f)), Vec2(2, -4));
+  EXPECT_EQ(Ceil(Abs(Vec2(-1.5f, 2))) + Floor(Vec2(-0.5f)), Vec2(1));
+  EXPECT_EQ(LerpTo(kUp, kRight, 2), kRight);
+  EXPECT_EQ(Dot(Towards(kUp, kRight), kUp), -1);
   EXPECT_EQ(Angle({1, 0}, {0, 0}), 0);
   EXPECT_NEAR(Angle({1, 0}, {-2, 2}), 135, 1e-3);
   EXPECT_TRUE(SafeEqual({}, {0.009f, 0, 0}));
@@ -60,6 +63,15 @@ TEST_F(CurveExtTest, BezierCurvesNeedEnoughPoints) {
   points.pop_back();
   EXPECT_EQ(GetCubicBezierPoint(0.5f, points), Vec3());
   EXPECT_THROW(GetCubicDirection(0.5f, points), RangeError);
+}
+
+TEST_F(CurveExtTest, ARiderFacesTheDirectionTakenAsAPoint) {
+  const Points points = At({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}});
+  Transform& rider = SceneObject::Create("Rider").Transform();
+  SetQuadraticBezier(rider, 0.5f, true, points);
+  SetCubicBezier(rider, 0, true, points);
+  EXPECT_TRUE(Near(rider.Position(), {3, 0, 1}));
+  EXPECT_TRUE(Near(rider.Forward(), Normalized(Vec3(1, 0, 3))));
 }
 
 TEST_F(CurveExtTest, ASplineRunsFromItsFirstPointToItsLast) {

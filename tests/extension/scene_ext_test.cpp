@@ -119,6 +119,41 @@ TEST_F(SceneExtTest, CopiesFindsAndRemovesComponents) {
   EXPECT_FALSE(ComponentExt::GetFirstComponent<Named>(first));
 }
 
+TEST_F(SceneExtTest, FindsAndRemovesComponentsByTheirInterface) {
+  using namespace SceneObjectExt;
+  const Ref<Named> crate = &leaf.AddComponent<Crate>();
+  leaf.AddComponent<Crate>();
+  leaf.AddComponent<Crate>();
+  hidden.SetActive(false);
+  EXPECT_EQ(GetComponentInterface<Named>(leaf), crate);
+  EXPECT_FALSE(GetComponentInterfaceInChildren<Named>(root));
+  EXPECT_EQ(GetComponentInterfacesInChildren<Named>(root, true).size(), 3u);
+
+  ComponentExt::RemoveComponentImmediate<Named>(leaf.Transform());
+  EXPECT_FALSE(crate);
+  ComponentExt::RemoveComponents<Named>(leaf.Transform());
+  EXPECT_EQ(GetComponentInterfaces<Named>(leaf).size(), 2u);
+  Frame();
+  EXPECT_FALSE(ComponentExt::HasComponent<Named>(leaf.Transform()));
+}
+
+TEST_F(SceneExtTest, ReparentingKeepsOrResetsTheLocalPose) {
+  first.Transform().SetPosition({10, 0, 0});
+  first.SetLayer(kUiLayer);
+  leaf.Transform().SetLocalPosition({1, 2, 3});
+  leaf.Transform().SetLocalScale({2, 4, 6});
+  SceneObjectExt::SafeSetParent(leaf, first);
+  EXPECT_EQ(leaf.Layer(), kUiLayer);
+  EXPECT_EQ(TransformExt::GetFacePosition(leaf.Transform(), FaceType::Back), Vec3(11, 2, 0));
+  EXPECT_EQ(SceneObjectExt::GetAllParent(leaf), (std::vector<Ref<SceneObject>>{first, root}));
+
+  ComponentExt::SetParentAndResetTransform(leaf.Transform(), root);
+  EXPECT_EQ(TransformExt::GetFacePosition(leaf.Transform(), FaceType::Up), Vec3(0, 0.5f, 0));
+  EXPECT_TRUE(ComponentExt::IsLastChild(leaf.Transform()));
+  SceneObjectExt::DestroyAllChild(root.Transform());
+  EXPECT_FALSE(SceneObjectExt::HasChild(root));
+}
+
 TEST_F(SceneExtTest, AWorldObjectKeepsItsPixelOnTheCanvas) {
   auto& world = Spawn<Camera>();
   world.Transform().SetPosition({3, 8, -10});
@@ -168,6 +203,9 @@ TEST_F(SceneExtTest, OrdersCollidersByDistance) {
   EXPECT_EQ(ColliderExt::GetFurthestCollider(boxes, {}), boxes[0]);
   ColliderExt::DisableAllColliders(ColliderExt::FilterCollider(boxes, "Wall"));
   EXPECT_TRUE(boxes[1]->Enabled() && !boxes[2]->Enabled());
+  ColliderExt::EnableAllColliders(boxes);
+  ColliderExt::SetAllCollidersTrigger(boxes, true);
+  EXPECT_TRUE(boxes[2]->Enabled() && boxes[2]->IsTrigger());
 }
 
 TEST_F(SceneExtTest, EditsABodysConstraints) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/mask.h"
 #include "foundation/framework/audio_manager.h"
+#include "foundation/framework/object_size_setter.h"
 #include "panels/uikit/press_feedback.h"
 #include "panels/uikit/ui_button_lock.h"
 
@@ -13,6 +14,7 @@ namespace {
 using engine::Image;
 using engine::Sprite;
 
+constexpr float kTabletPanelScale = 0.9f;
 constexpr Vec2 kMenuButtonSize{140, 140};
 constexpr Vec2 kCloseButtonSize{116, 116};
 constexpr float kBarInset = 6;
@@ -115,7 +117,8 @@ UIButtonLock& LockOverlay(SceneObject& face) {
   SceneObject& overlay =
       Picture(face, "Lock", sprites::Circle(), {}, palette::kNight.WithAlpha(0.72f)).Object();
   // A menu button's word hangs over the rim, and stays readable.
-  if (const auto word = face.Transform().Find("Label")) overlay.Transform().SetSiblingIndex(word->SiblingIndex());
+  if (const auto word = face.Transform().Find("Label"))
+    overlay.Transform().SetSiblingIndex(word->SiblingIndex());
   Picture(overlay, "Padlock", sprites::Lock(), {{0, 26}, {62, 62}});
   auto& lock = overlay.AddComponent<UIButtonLock>();
   lock.unlockLevelTMP = Label(overlay, "UnlockLevel", "", 30, {{0, -22}, {126, 44}});
@@ -135,6 +138,10 @@ CardParts TitledCard(SceneObject& parent, std::string name, std::string title, C
 PanelParts Panel(SceneObject& parent, std::string title, Color ribbon, Vec2 size) {
   SceneObject& dimmer = Dimmer(parent).Object();
   const auto [card, label] = TitledCard(parent, "Panel", std::move(title), ribbon, {{0, 20}, size});
+  // The panel's controller applies this, before it takes the scale to which the card pops in.
+  auto& sizes = card.AddComponent<ObjectSizeSetter>();
+  sizes.setOnStart = sizes.setPosition = false;
+  sizes.iPadScale = engine::Vec3(kTabletPanelScale);
   dimmer.SetActive(false);
   card.SetActive(false);
   return {dimmer, card, label};

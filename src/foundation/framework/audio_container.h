@@ -15,6 +15,7 @@ struct AudioContainer {
   engine::Vec2 pitchRange{1, 1};  ///< The lowest and the highest pitch.
   float clipVolume = 1;
   bool loop = false;
+  bool realTime = false;  ///< For the interface: a pause neither silences it nor keeps its source.
 };
 
 }  // namespace BroventGames

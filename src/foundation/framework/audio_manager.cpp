@@ -46,12 +46,13 @@ Ref<AudioSource> AudioManager::GetAudio(SoundType type, bool playOnAwake, Ref<en
   AudioSource& source = TakeSource(*sound);
   source.Transform().SetParent(parent ? parent : audioPool.Holder());
   source.playOnAwake = playOnAwake;
-  // A pause has disabled the free sources too, but what is asked for during one, such as a click, must sound.
+  // A pause has disabled the free sources too, but what is asked for during one must sound.
   source.SetEnabled(true);
   source.Object().SetActive(true);
   if (returnPoolOnComplete) {
-    Run::After(sound->clip->Length() + kReturnMargin,
-               {this, [this, entry = AudioPool{source, type}] { ReturnToPool(entry); }});
+    const auto after = sound->realTime ? Run::AfterRealtime : Run::After;
+    after(sound->clip->Length() + kReturnMargin,
+          {this, [this, entry = AudioPool{source, type}] { ReturnToPool(entry); }});
   }
   return source;
 }

@@ -15,7 +15,8 @@ struct AudioPool {
   SoundType audioType = SoundType::Default;
 };
 
-/// Plays sounds on pooled sources. A source comes back half a second of game time after its clip has played.
+/// Plays sounds on pooled sources. A source comes back half a second after its clip has played,
+/// in game time unless the sound is `realTime`.
 /// A type without an entry or a clip plays nothing and gives no source. No parent means the pool's holder.
 class AudioManager final : public ScriptableBase {
  public:

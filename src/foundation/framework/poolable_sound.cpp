@@ -9,7 +9,7 @@ namespace BroventGames {
 void PoolableSound::Init(const AudioContainer& item) {
   currentSoundContainer = item;
   source = Object().GetComponent<engine::AudioSource>();
-  ActionManager::ChangeTimeScaleStatus.Add(this, &PoolableSound::OnChangeTimeScaleStatus);
+  if (!item.realTime) ActionManager::ChangeTimeScaleStatus.Add(this, &PoolableSound::OnChangeTimeScaleStatus);
 }
 
 void PoolableSound::OnChangeTimeScaleStatus(bool) { source->SetEnabled(engine::time::Scale() != 0); }

@@ -5,7 +5,7 @@
 
 namespace BroventGames {
 
-/// Silences the pooled audio source on its object while play is paused.
+/// Silences the pooled audio source on its object while play is paused, unless its sound is `realTime`.
 class PoolableSound final : public engine::Component {
  public:
   engine::Ref<engine::AudioSource> source;

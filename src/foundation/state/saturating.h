@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <limits>
 
-/// The sum, or the nearer end of the range of `int` when it lies outside.
-constexpr int SaturatingAdd(int a, int b) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+/// Cuts towards zero and stops at the ends of the range of `int`. Not-a-number gives 0.
+inline int SaturatingInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
+
+/// The sum, or the nearer end of the range of `int` when it lies outside.
+inline int SaturatingAdd(int a, int b) { return SaturatingInt(static_cast<double>(a) + b); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +12,7 @@
 #include "foundation/state/action_manager.h"
 #include "foundation/state/level_manager.h"
 #include "foundation/state/pref_manager.h"
+#include "foundation/state/saturating.h"
 #include "gameplay/buildings/ghost_text.h"
 #include "gameplay/buildings/shatter.h"
 #include "gameplay/combat/rocket.h"
@@ -59,7 +59,7 @@ void BuildingController::OnShatterDead(Ref<Shatter> shatter) {
 
 void BuildingController::ThrowGhostText() {
   const float earned = std::ceil(ActionManager::IncomeMultiplier() * static_cast<float>(giftAmount));
-  const auto amount = static_cast<int>(std::min<double>(earned, std::numeric_limits<int>::max()));
+  const int amount = SaturatingInt(earned);
   const auto number = PoolManager::GetItemFromPool(PoolType::GhostText, ghostTextTR->Position());
   PrefManager::ChangeMoney(amount);
   number->GetComponent<GhostText>()->Init(*ghostTextTR, earned, colorManager->ghostTextColor);

@@ -10,6 +10,7 @@
 #include "foundation/framework/pool_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/enum_utils.h"
+#include "foundation/state/saturating.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr float kBow = 0.5f;  ///< World units by which the path strays from the
 
 /// The achievements' rows, which count a gain of money, come into being one a frame.
 constexpr int kFramesBeforeSettling = 10;
-
-int WholeAmount(float value) {
-  return static_cast<int>(
-      std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -69,7 +65,7 @@ bool MoneyParticle::FlyGifts(std::span<const GiftData> gifts, const Flight& flig
     if (currency == CurrencyType::None) continue;
     Flight own = flight;
     if (--remaining > 0) own.onComplete.Clear();
-    const int amount = WholeAmount(gift.value);
+    const int amount = SaturatingInt(gift.value);
     FlyOwed(OwedRewards::Record(currency, amount), currency, amount, std::move(own));
   }
   return true;

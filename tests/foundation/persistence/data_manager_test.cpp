@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "extension/cryptography_ext.h"
 #include "foundation/persistence/example_json_data.h"
 #include "platform/base64.h"
 #include "support/files.h"
@@ -123,6 +124,13 @@ TEST_F(DataManagerTest, AFailedWriteKeepsTheOldFileAndAnUnchangedOneIsNotTried) 
   }
   EXPECT_TRUE(log.Contains("Cannot write"));
   EXPECT_EQ(Stored(), "a");
+}
+
+TEST_F(DataManagerTest, TheTextCipherTakesItsKeyFromTheSettings) {
+  namespace cipher = BroventGames::CryptographyExt;
+  const std::string secret = cipher::Crypt("abc", platform::Current().settings.cipherKey);
+  EXPECT_EQ(cipher::Crypt("abc"), secret);
+  EXPECT_EQ(cipher::Decrypt(secret), "abc");
 }
 
 TEST_F(DataManagerTest, TheCipherShiftsCodeUnitsAndKeepsLoneSurrogates) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/tween/tween.h"
 #include "foundation/foundation_test.h"
 #include "foundation/state/activation_field_data.h"
@@ -5,6 +7,7 @@
 #include "foundation/state/enum_utils.h"
 #include "foundation/state/helper_ext.h"
 #include "foundation/state/pref_manager.h"
+#include "foundation/state/saturating.h"
 #include "foundation/state/utils.h"
 #include "platform/culture.h"
 
@@ -53,6 +56,11 @@ TEST_F(HelpersTest, TextsOfTimesAndNumbers) {
   EXPECT_EQ(CalcUtils::FormatNumber(0.f), "0,00");
   EXPECT_EQ(EnumUtils::ConvertToTimeSpan("31.01.2026 10:20:30"), 10h + 20min + 30s);
   EXPECT_EQ(EnumUtils::ConvertToDateTime("soon"), kMinDateTime);
+}
+
+TEST(SaturatingTest, AnyAmountBecomesAnInt) {
+  const std::pair<double, int> cases[] = {{-2.9, -2}, {3e9, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0}};
+  for (const auto& [amount, whole] : cases) EXPECT_EQ(SaturatingInt(amount), whole) << amount;
 }
 
 TEST(HelperExtTest, ALevelsValueIsRoundedToItsStepWithTiesToEven) {

@@ -122,6 +122,19 @@ TEST(DateTimeTest, LocalTimeFollowsTheDeviceZoneButNeverStaysNever) {
   earlier ? setenv("TZ", earlier->c_str(), 1) : unsetenv("TZ");
 }
 
+TEST_F(PrefManagerTest, LevelsNeverFallBelowTheirFirst) {
+  PrefManager::SetLevel(2);
+  PrefManager::DecrementLevel();
+  PrefManager::DecrementLevel();
+  EXPECT_EQ(PrefManager::GetLevel(), 1);
+
+  using enum IncrementButtonType;
+  for (const auto type : {AddWagon, Speed}) PrefManager::ChangeIncrementButtonLevel(type, 5);
+  PrefManager::DeleteIncrementButtonKeys();
+  EXPECT_EQ(PrefManager::GetIncrementButtonLevel(AddWagon), 1);
+  EXPECT_EQ(PrefManager::GetIncrementButtonLevel(Speed), 0);
+}
+
 TEST_F(PrefManagerTest, TheBestTimeIsZeroUntilOneIsStored) {
   EXPECT_EQ(GetSavedStatisticInfo(StatisticCardType::GameTime), StatisticValue(0s));
   SaveStatisticInfo(StatisticCardType::GameTime, "75");

@@ -53,7 +53,7 @@ TEST_F(UiKitTest, TheCountersKeepBelowANotch) {
   EXPECT_NEAR(top, screen.info.safeArea.Max().y - 10, 10);
 }
 
-TEST_F(UiKitTest, AButtonTapsAndClicksEvenWhenItPauses) {
+TEST_F(UiKitTest, AButtonTapsAndClicks) {
   struct Motor final : platform::Haptics {
     std::vector<platform::HapticPreset> played;
     void Vibrate(platform::HapticPreset preset) override { played.push_back(preset); }
@@ -61,8 +61,33 @@ TEST_F(UiKitTest, AButtonTapsAndClicksEvenWhenItPauses) {
   setup.prepareServices = [](platform::Services& services) { services.haptics = std::make_unique<Motor>(); };
   Launch();
   Tap("Settings");
-  EXPECT_EQ(static_cast<Motor&>(*platform::Current().haptics).played, std::vector{platform::HapticPreset::LightImpact});
+  EXPECT_EQ(static_cast<Motor&>(*platform::Current().haptics).played,
+            std::vector{platform::HapticPreset::LightImpact});
   EXPECT_TRUE(Find<engine::AudioSource>("AudioPool/Click").IsPlaying());
+}
+
+TEST_F(UiKitTest, AClickRingsOutThroughAPauseAndIsNotHeardAgain) {
+  Launch();
+  Tap("Settings");
+  const auto& click = Find<engine::AudioSource>("AudioPool/Click");
+  ActionManager::ChangeTimeScaleStatus(true);
+  EXPECT_TRUE(click.IsPlaying());
+  Wait(1);
+  EXPECT_FALSE(click.Object().ActiveSelf()) << "Each click of a long pause would need a source of its own";
+  ActionManager::ChangeTimeScaleStatus(false);
+  EXPECT_FALSE(click.IsPlaying());
+}
+
+TEST_F(UiKitTest, APanelIsALittleSmallerOnATablet) {
+  for (const auto& [dpi, scale] : {std::pair{600.f, 1.f}, {100.f, 0.9f}}) {
+    Boot();
+    screen.info.width = screen.info.height * 3 / 4;
+    screen.info.dpi = dpi;
+    Until([] { return CanPress("Settings"); });
+    Tap("Settings");
+    Wait(1);
+    EXPECT_FLOAT_EQ(Find("SettingsPanel/Panel").Transform().LocalScale().x, scale);
+  }
 }
 
 }  // namespace
