@@ -13,18 +13,18 @@ constexpr float kLowPhoneMaxRatio = 1.8f;
 
 }  // namespace
 
-float SystemControlManager::DeviceDiagonalSizeInInches() const {
+float SystemControlManager::DeviceDiagonalSizeInInches() {
   const engine::ScreenInfo screen = engine::CurrentScreen();
   return std::hypot(screen.width / screen.dpi, screen.height / screen.dpi);
 }
 
-bool SystemControlManager::CheckIsIpad() const {
+bool SystemControlManager::CheckIsIpad() {
   const engine::ScreenInfo screen = engine::CurrentScreen();
   const auto [shortSide, longSide] = std::minmax(screen.width, screen.height);
   return DeviceDiagonalSizeInInches() > kLargestPhoneInches && longSide < 2 * shortSide;
 }
 
-bool SystemControlManager::CheckAboveIphone8() const {
+bool SystemControlManager::CheckAboveIphone8() {
   const engine::ScreenInfo screen = engine::CurrentScreen();
   const double ratio = static_cast<double>(screen.height) / screen.width;
   return !(ratio > kLowPhoneMinRatio && ratio < kLowPhoneMaxRatio);

@@ -6,13 +6,13 @@
 class SystemControlManager final : public ScriptableBase {
  public:
   /// Infinite when the screen reports no dpi.
-  float DeviceDiagonalSizeInInches() const;
+  static float DeviceDiagonalSizeInInches();
 
   /// A tablet: more than 6.5 inches across, and less than twice as long as it is wide.
-  bool CheckIsIpad() const;
-  bool IsIpad() const { return CheckIsIpad(); }
+  static bool CheckIsIpad();
+  static bool IsIpad() { return CheckIsIpad(); }
 
   /// False for an upright screen of about 16:9, the "low phone"; true for any other.
-  bool CheckAboveIphone8() const;
-  bool AboveIphone8() const { return CheckAboveIphone8(); }
+  static bool CheckAboveIphone8();
+  static bool AboveIphone8() { return CheckAboveIphone8(); }
 };

@@ -1,7 +1,6 @@
 #include "panels/achievements/achievement_element.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -10,6 +9,7 @@
 #include "foundation/analytics/report.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/calc_utils.h"
+#include "foundation/state/saturating.h"
 #include "panels/hud/money_particle.h"
 #include "platform/services.h"
 
@@ -19,8 +19,7 @@ constexpr float kFillSeconds = 0.2f;
 constexpr int kEndOfList = 1000;
 
 std::string CounterText(double count) {
-  const double whole = std::clamp<double>(count, 0, std::numeric_limits<int>::max());
-  return BroventGames::CalcUtils::FormatNumber(static_cast<int>(whole), ".");
+  return BroventGames::CalcUtils::FormatNumber(SaturatingInt(count), ".");
 }
 
 }  // namespace
@@ -48,7 +47,8 @@ void AchievementElement::CheckIsCompleted() {
 
 void AchievementElement::ShowLevel() {
   const int achievementLevel = std::min(saveData->level, LevelCount() - 1);
-  const auto& level = currentAchievementElementData = elementScriptable.achievementElementData[achievementLevel];
+  const auto& level = currentAchievementElementData =
+      elementScriptable.achievementElementData[achievementLevel];
   for (const auto& label : achievementDescriptionTexts) label->text = level.achievementDescription;
   claimGiftText->text = giftText->text = CalcUtils::FormatNumber(level.achievementGiftData.value);
 }
@@ -61,7 +61,10 @@ void AchievementElement::ShowProgress(float fillSeconds) {
   const engine::TweenId id = achievementSliderImage->HashCode();
   engine::tween::Kill(id);
   if (fillSeconds > 0 && Object().ActiveInHierarchy()) {
-    engine::tween::FillAmount(achievementSliderImage, fill, fillSeconds).Ease(engine::Ease::Linear).RealTime().Id(id);
+    engine::tween::FillAmount(achievementSliderImage, fill, fillSeconds)
+        .Ease(engine::Ease::Linear)
+        .RealTime()
+        .Id(id);
   } else {
     achievementSliderImage->fillAmount = fill;
   }
@@ -96,7 +99,8 @@ void AchievementElement::OnClaimButtonClicked() {
   saveData->isCompleted = saveData->level >= LevelCount();
   ActionManager::OnAchievementPanelDataUpdated();
 
-  ReportEvent(fmt::format("achievement_{}_{}_collected", engine::EnumName(AchievementType()), saveData->level));
+  ReportEvent(
+      fmt::format("achievement_{}_{}_collected", engine::EnumName(AchievementType()), saveData->level));
   MoneyParticle::Instance()->FlyGifts({&currentAchievementElementData.achievementGiftData, 1},
                                       {.from = claimGiftText->Transform().Position(),
                                        .scaleFactor = 22,

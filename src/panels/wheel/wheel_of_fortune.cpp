@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -44,7 +43,8 @@ void WheelOfFortune::OnCreate() {
   cloneWheelData = *wheelData;
   cloneWheelData.Change();
   cloneWheelData.FixMoneyAmounts();
-  for (const auto& setter : Object().GetComponentsInChildren<ObjectSizeSetter>(Inactive::Include)) setter->SetSize();
+  for (const auto& setter : Object().GetComponentsInChildren<ObjectSizeSetter>(Inactive::Include))
+    setter->SetSize();
   freeSpinButton->SetActive(false);
   ActionManager::OnSpinPanelStatusChanged.Add(this, &WheelOfFortune::OnSpinPanelStatusChanged);
 }
@@ -78,7 +78,8 @@ void WheelOfFortune::PlayOpening() {
   UpdateInput();
 
   for (std::size_t i = 0; i < lights.size(); ++i) {
-    lights[i]->Twinkle(kLightRoundSeconds * static_cast<float>(i) / static_cast<float>(lights.size()), wheelTweensID);
+    lights[i]->Twinkle(kLightRoundSeconds * static_cast<float>(i) / static_cast<float>(lights.size()),
+                       wheelTweensID);
   }
 
   const Vec3 buttonScale = spinAdButton->Transform().LocalScale();
@@ -121,7 +122,9 @@ std::vector<engine::Ref<engine::SceneObject>> WheelOfFortune::SpinButtons() cons
   return buttons;
 }
 
-void WheelOfFortune::UpdateInput() { canvasGroup->interactable = !opening && !awaitingAutomaticSpin && !spinning; }
+void WheelOfFortune::UpdateInput() {
+  canvasGroup->interactable = !opening && !awaitingAutomaticSpin && !spinning;
+}
 
 void WheelOfFortune::FreeSpin() {
   awaitingAutomaticSpin = false;
@@ -155,8 +158,6 @@ void WheelOfFortune::OnWheelStart() {
   const auto owed = OwedRewards::Record(prize.Currency(), prize.amount);
   PrefManager::SetAllTimeSpinCount(SaturatingAdd(PrefManager::AllTimeSpinCount(), 1));
 
-  // One source serves all ticks: those of the pool come back in game time, which stands still.
-  if (!tickSound) tickSound = ActionManager::GetAudioSource(SoundType::SpinTick, false, Transform(), false);
   slotsPassed = 0;
 
   const float degrees = static_cast<float>(index + kSlotsBeforePrize) * kSlotDegrees;
@@ -183,10 +184,8 @@ int WheelOfFortune::DrawSlot() const {
 void WheelOfFortune::MoveFlapper(float wheelDegrees) {
   indicator->SetLocalEulerAngles({0, 0, -std::fmod(wheelDegrees, kSlotDegrees)});
   const auto passed = static_cast<int>(wheelDegrees / kSlotDegrees);
-  if (std::exchange(slotsPassed, passed) == passed || !tickSound) return;
-  tickSound->SetEnabled(true);  // Every pause request disables the pool's sources.
-  tickSound->pitch = ActionManager::GetRandomPitchValue(SoundType::SpinTick);
-  tickSound->Play();
+  if (std::exchange(slotsPassed, passed) != passed)
+    ActionManager::PlayAudio(SoundType::SpinTick, true, nullptr);
 }
 
 void WheelOfFortune::GivePrize(const WheelSlotInfo& info, OwedRewards::Token owed) {
@@ -196,7 +195,8 @@ void WheelOfFortune::GivePrize(const WheelSlotInfo& info, OwedRewards::Token owe
   UpdateInput();
 
   ReportEvent((info.IsMoney() ? "spin_money_" : "spin_ticket_won_") + std::to_string(info.amount));
-  MoneyParticle::Instance()->FlyOwed(owed, info.Currency(), info.amount,
-                                     {.from = indicator->Position(), .scaleFactor = info.IsMoney() ? 25.f : 17.f});
+  MoneyParticle::Instance()->FlyOwed(
+      owed, info.Currency(), info.amount,
+      {.from = indicator->Position(), .scaleFactor = info.IsMoney() ? 25.f : 17.f});
   spinAdButton->SetActive(true);
 }

@@ -9,7 +9,6 @@
 #include "panels/wheel/wheel_data.h"
 
 namespace engine {
-class AudioSource;
 class CanvasGroup;
 }  // namespace engine
 
@@ -55,7 +54,6 @@ class WheelOfFortune final : public engine::Component {
 
   engine::Ref<engine::SceneObject> panel;
   engine::Ref<engine::CanvasGroup> canvasGroup;
-  engine::Ref<engine::AudioSource> tickSound;
   std::vector<engine::Ref<WheelLight>> lights;
   std::vector<engine::Ref<WheelSlot>> slots;
   WheelData cloneWheelData;

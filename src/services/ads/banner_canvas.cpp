@@ -1,17 +1,12 @@
 #include "services/ads/banner_canvas.h"
 
-#include <algorithm>
-
-#include "engine/engine.h"
 #include "foundation/framework/kept_instance.h"
+#include "foundation/framework/system_control_manager.h"
 #include "foundation/remote/remote_manager.h"
 
 namespace {
 
 constexpr float kStandardBannerHeight = 50;
-constexpr float kLargestPhoneInches = 6.5f;
-constexpr float kLowPhoneMinRatio = 1.7f;
-constexpr float kLowPhoneMaxRatio = 1.8f;
 
 }  // namespace
 
@@ -31,18 +26,7 @@ void BannerCanvas::SetBannerSize() {
 }
 
 float BannerCanvas::DeviceDiagonalSizeInInches() {
-  const engine::ScreenInfo screen = engine::CurrentScreen();
-  return glm::length(engine::Vec2(screen.width, screen.height) / screen.dpi);
+  return SystemControlManager::DeviceDiagonalSizeInInches();
 }
-
-bool BannerCanvas::CheckIsIpad() {
-  const engine::ScreenInfo screen = engine::CurrentScreen();
-  const auto [shortSide, longSide] = std::minmax(screen.width, screen.height);
-  return DeviceDiagonalSizeInInches() > kLargestPhoneInches && longSide < 2 * shortSide;
-}
-
-bool BannerCanvas::CheckAboveIphone8() {
-  const engine::ScreenInfo screen = engine::CurrentScreen();
-  const double ratio = static_cast<double>(screen.height) / screen.width;
-  return !(ratio > kLowPhoneMinRatio && ratio < kLowPhoneMaxRatio);
-}
+bool BannerCanvas::CheckIsIpad() { return SystemControlManager::CheckIsIpad(); }
+bool BannerCanvas::CheckAboveIphone8() { return SystemControlManager::CheckAboveIphone8(); }
