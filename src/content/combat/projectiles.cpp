@@ -3,9 +3,9 @@
 #include "content/catalog.h"
 #include "content/combat/effects.h"
 #include "content/combat/gun_models.h"
+#include "content/kit/particles.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/combat/rocket.h"
 
@@ -15,15 +15,6 @@ namespace {
 using engine::SceneObject;
 
 constexpr int kBulletsAtStart = 4;
-
-void AddTrail(SceneObject& object, Color head, Color tail, float width, float seconds) {
-  auto& trail = object.AddComponent<engine::TrailRenderer>();
-  trail.startColor = head;
-  trail.endColor = tail.WithAlpha(0);
-  trail.startWidth = width;
-  trail.endWidth = width / 3;
-  trail.lifetime = seconds;
-}
 
 /// A drop of light that flies along +z.
 engine::MeshRenderer& AddTracer(SceneObject& root, Color color, float radius) {

@@ -62,8 +62,15 @@ void Locomotive::Init(std::shared_ptr<TrainSaveData> record) {
   OnLocomotiveDirectionChanged(LocomotiveDirection::Forward);
 }
 
+float Locomotive::GetTotalDamage() const {
+  float total = 0;
+  for (const auto& wagon : connectedWagons) total += wagon->WagonData().wagonBulletDamage;
+  return total;
+}
+
 void Locomotive::AddWagon(std::shared_ptr<WagonSaveData> record) {
-  const auto wagon = PoolManager::GetItemFromPool(PoolType::Wagon, {}, Transform().Parent())->GetComponent<Wagon>();
+  const auto wagon =
+      PoolManager::GetItemFromPool(PoolType::Wagon, {}, Transform().Parent())->GetComponent<Wagon>();
   WagonBase& leader = connectedWagons.empty() ? static_cast<WagonBase&>(*this) : *connectedWagons.back();
   connectedWagons.push_back(wagon);
   wagon->Init(leader, std::move(record));
@@ -103,7 +110,8 @@ void Locomotive::Merge() {
 }
 
 void Locomotive::Promote(Wagon& survivor) const {
-  const bool bonus = ActionManager::HasExtraMergeLevel() && survivor.Level() + kBonusPromotion < maxMergeLevel;
+  const bool bonus =
+      ActionManager::HasExtraMergeLevel() && survivor.Level() + kBonusPromotion < maxMergeLevel;
   survivor.UpgradeWagon(bonus ? kBonusPromotion : 1);
   if (bonus) ActionManager::BonusIncrementProcess(IncrementButtonType::Merge);
 }

@@ -30,6 +30,9 @@ class Locomotive final : public WagonBase {
   const std::vector<engine::Ref<Wagon>>& ConnectedWagons() const { return connectedWagons; }
   int ConnectedWagonCount() const { return static_cast<int>(connectedWagons.size()); }
 
+  /// The bullet damage of all its wagons together.
+  float GetTotalDamage() const;
+
   /// Couples a wagon of the record to the end of the train.
   void AddWagon(std::shared_ptr<WagonSaveData> record);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gameplay/enemies/boss_enemy_base.h"
+
+/// Throws thorns, and its spell brings minions.
+class CactusBoss final : public BossEnemyBase {
+ public:
+  PoolType minionType = PoolType::CactusMinion;
+  engine::Vec2i minionCountBorder{1, 1};  ///< A spell brings at least x, and fewer than y.
+
+ private:
+  void OnAttackFramePassed() override { ThrowProjectile(currentAttackDir); }
+  void OnCastSpellFramePassed() override;
+};
+
+class DogBoss final : public BossEnemyBase {
+  void OnAttackFramePassed() override { ThrowProjectile(currentAttackDir); }
+  void OnCastSpellFramePassed() override {}
+};
+
+/// Throws its own head, and grows another.
+class FireMageBoss final : public BossEnemyBase {
+ public:
+  engine::Ref<engine::SceneObject> headGO;
+
+ private:
+  void OnAttackFramePassed() override;
+  void OnAttackComplete() override;
+  void OnCastSpellFramePassed() override {}
+};
+
+/// A boss whose attack and spell are all show.
+class PosturingBoss : public BossEnemyBase {
+  void OnAttackFramePassed() override {}
+  void OnCastSpellFramePassed() override {}
+};
+
+class GolemBoss final : public PosturingBoss {};
+class ImpBoss final : public PosturingBoss {};
+class MoleBoss final : public PosturingBoss {};
+class ScorpionBoss final : public PosturingBoss {};
+class ShadowBoss final : public PosturingBoss {};
+class SkeletonMageBoss final : public PosturingBoss {};
+class SpiderBoss final : public PosturingBoss {};
+class WormBoss final : public PosturingBoss {};
+class WraithBoss final : public PosturingBoss {};
