@@ -10,14 +10,17 @@ namespace {
 
 using AutomaticPlayer = GameTest;
 
-TEST_F(AutomaticPlayer, WinsTheFirstLevelOfAFreshGameAndArrivesInTheSecond) {
+TEST_F(AutomaticPlayer, WinsTheFirstLevelsOfAFreshGameAtAGoodPace) {
   Boot();
-  const playtest::LevelReport report = playtest::AutoPlayer(*this).PlayLevel();
-  EXPECT_EQ(report.won, 1);
-  EXPECT_GT(report.seconds, 1);
-  EXPECT_LT(report.seconds, Elapsed());
-  EXPECT_EQ(PrefManager::GetLevel(), 2);
-  EXPECT_FALSE(IsVisible("WinPanel"));
+  for (int level = 1; level <= 2; ++level) {
+    const playtest::LevelReport report = playtest::AutoPlayer(*this).PlayLevel();
+    EXPECT_EQ(report.won, level);
+    EXPECT_GT(report.seconds, 20);
+    EXPECT_LT(report.seconds, 60);
+    EXPECT_GT(report.purchases, 1);
+    EXPECT_EQ(PrefManager::GetLevel(), level + 1);
+    EXPECT_FALSE(IsVisible("WinPanel"));
+  }
 }
 
 TEST_F(AutomaticPlayer, FailsWhenTheLevelDoesNotGoOn) {

@@ -26,9 +26,9 @@ struct UpgradeEntry {
     platform::Require(targetValueBorder.x > 0 && targetValueBorder.x <= targetValueBorder.y,
                       "targetValueBorder must be positive and must not fall");
     platform::Require(roundValue > 0, "roundValue must be positive");
-    const auto outOfOrder = [](Vec2 a, Vec2 b) { return a.x >= b.x; };
+    const auto outOfOrder = [](Vec2 a, Vec2 b) { return a.x >= b.x || a.y > b.y; };
     platform::Require(curve.size() >= 2 && std::ranges::adjacent_find(curve, outOfOrder) == curve.end(),
-                      "curve needs two keys or more, from left to right");
+                      "curve needs two keys or more, from left to right, and must not fall");
   }
 };
 
@@ -71,7 +71,8 @@ Sprite IconOf(IncrementButtonType type) {
       return PaintedSprite("UpgradeMerge", {200, 100}, PaintMerge);
     case IncrementButtonType::Speed:
       return PaintedSprite("UpgradeSpeed", {100, 100}, [](Painter& painter) {
-        const Shape bolt = Shape::Polygon({{46, 94}, {78, 94}, {60, 62}, {82, 62}, {32, 7}, {44, 44}, {22, 44}});
+        const Shape bolt =
+            Shape::Polygon({{46, 94}, {78, 94}, {60, 62}, {82, 62}, {32, 7}, {44, 44}, {22, 44}});
         painter.Outlined(bolt, palette::kYellow, kOutline);
       });
     default:
@@ -86,7 +87,8 @@ void RegisterUpgrades() {
   const auto entries = platform::LoadAssetFile<std::vector<UpgradeEntry>>(kFile);
   for (const auto& type : engine::kEnumMembers<IncrementButtonType>) {
     const auto entry = std::ranges::find(entries, type.value, &UpgradeEntry::buttonType);
-    if (entry == entries.end()) throw engine::LaunchError(kFile + (": no entry for " + std::string(type.name)));
+    if (entry == entries.end())
+      throw engine::LaunchError(kFile + (": no entry for " + std::string(type.name)));
 
     auto& upgrade = AddAsset<IncrementButtonScriptable>(PathOf(type.value));
     upgrade.buttonType = type.value;
