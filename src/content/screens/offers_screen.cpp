@@ -53,9 +53,11 @@ void AddOfferButton(SceneObject& row, std::shared_ptr<const OfferScriptable> off
   button.buttonIcon = Picture(parts.face, "Icon", {}, {{-22, 32}, {96, 96}});
   button.buttonNameTMP = Label(parts.face, "Name", "", 32, {{0, 36}, {172, 48}, anchor::kBottom});
   const Place corner{{-34, -18}, {70, 70}, anchor::kTopRight};
+  SceneObject& ticketSign = Picture(parts.face, "TicketSign", sprites::RoundButton(), corner).Object();
+  Picture(ticketSign, "Ticket", sprites::Ticket(), {{0, 2}, {58, 58}});
   button.activationFields = {
       {ActivationFieldType::RW, Picture(parts.face, "AdSign", sprites::Advertisement(), corner).Object()},
-      {ActivationFieldType::Ticket, Picture(parts.face, "TicketSign", sprites::Ticket(), corner).Object()},
+      {ActivationFieldType::Ticket, ticketSign},
   };
   AddCountdown(parts.face, {corner.at, {92, 92}, corner.anchor});
 }
