@@ -1,21 +1,23 @@
 #include "content/content.h"
 
 #include "content/advertising/advertising.h"
+#include "content/bosses/bosses.h"
 #include "content/cards/cards.h"
 #include "content/catalog.h"
+#include "content/combat/air_support.h"
 #include "content/combat/effects.h"
 #include "content/combat/guns.h"
 #include "content/combat/projectiles.h"
 #include "content/offers/offers.h"
 #include "content/scenes/bootstrap_scene.h"
 #include "content/scenes/main_scene.h"
-#include "content/screens/currency_screen.h"
 #include "content/screens/achievements_screen.h"
+#include "content/screens/currency_screen.h"
+#include "content/screens/daily_gift_screen.h"
 #include "content/screens/deals_screen.h"
+#include "content/screens/level_end_screen.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/wheel_screen.h"
-#include "content/screens/daily_gift_screen.h"
-#include "content/screens/level_end_screen.h"
 #include "content/sounds/sounds.h"
 #include "content/town/levels.h"
 #include "content/train/train.h"
@@ -67,7 +69,8 @@ void Register() {
   RegisterProjectiles(catalog);
   RegisterEffects(catalog);
 
-  // HOOK bosses
+  RegisterAirSupport(catalog);
+  RegisterBosses(catalog);
 
   RegisterStatisticCards();
 

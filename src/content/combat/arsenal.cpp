@@ -22,6 +22,7 @@ void Arsenal::Validate() const {
   }
   Require(std::ranges::min(bulletSpeeds) > 0, "bulletSpeeds must be positive");
   Require(bombSpeed > 0 && bombHeight > 0, "bombSpeed and bombHeight must be positive");
+  Require(bomberSpeed > 0 && bomberDropPeriod > 0, "bomberSpeed and bomberDropPeriod must be positive");
 }
 
 const Arsenal& TheArsenal() {

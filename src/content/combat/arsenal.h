@@ -25,8 +25,9 @@ struct Arsenal {
   using BulletSpeeds = std::array<float, engine::kEnumMembers<BulletType>.size()>;
 
   PLATFORM_FIELDS((std::vector<GunDesign>, guns), (BulletSpeeds, bulletSpeeds),  // By `BulletType`.
-                  (float, bombSpeed), (float, bombHeight),  // From which a building's bomb falls.
-                  (float, shotSoundCooldown));              // Seconds.
+                  (float, bombSpeed), (float, bombHeight),          // From which a building's bomb falls.
+                  (float, bomberSpeed), (float, bomberDropPeriod),  // Seconds.
+                  (float, shotSoundCooldown));                      // Seconds.
   void Validate() const;
 };
 

@@ -1,5 +1,6 @@
 #include "content/town/level_object.h"
 
+#include "content/bosses/bosses.h"
 #include "content/town/scenery.h"
 #include "engine/physics/collider.h"
 #include "engine/render/lighting.h"
@@ -8,6 +9,7 @@
 #include "gameplay/buildings/building_controller.h"
 #include "gameplay/buildings/buildings_manager.h"
 #include "gameplay/buildings/shatter.h"
+#include "gameplay/combat/helicopter.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/rails/path_node.h"
 #include "gameplay/rails/point.h"
@@ -61,12 +63,14 @@ RailSystem& AddRails(SceneObject& root, const TownPlan& town) {
   SceneObject& path = Marker(rail, "Path");
   std::vector<Ref<PathNode>> nodes;
   for (int i = 0; i <= track.NodeCount(); ++i) {
-    nodes.emplace_back(Marker(path, "Node", Lifted(track.Node(i), Track::kRailHeight)).AddComponent<PathNode>());
+    nodes.emplace_back(
+        Marker(path, "Node", Lifted(track.Node(i), Track::kRailHeight)).AddComponent<PathNode>());
   }
   for (const auto& node : nodes) node->FillNeighbours();
 
   for (const Vec2& point : town.freePoints) {
-    Marker(rail, "Point", Lifted(point)).AddComponent<Point>().pointTypes = {PointType::Spawn, PointType::Path};
+    Marker(rail, "Point", Lifted(point)).AddComponent<Point>().pointTypes = {PointType::Spawn,
+                                                                             PointType::Path};
   }
   for (const Track::Tunnel& tunnel : track.Tunnels()) {
     AddGunZone(rail, track, tunnel.entrance, GunLockType::LockTheGun);
@@ -96,11 +100,13 @@ void AddBuilding(SceneObject& parent, const BuildingPlan& plan) {
   std::vector<Ref<Shatter>> shatters;
   for (const Piece& piece : plan.pieces) shatters.emplace_back(AddPiece(building, piece));
   for (std::size_t i = 0; i < shatters.size(); ++i) {
-    for (const int neighbour : plan.pieces[i].neighbours) shatters[i]->neighbours.push_back(shatters[neighbour]);
+    for (const int neighbour : plan.pieces[i].neighbours)
+      shatters[i]->neighbours.push_back(shatters[neighbour]);
   }
   shatters[plan.root]->isRootShatter = true;
 
-  controller.ghostTextTR = Marker(building, "MoneyAnchor", {0, plan.bounds.max.y + kAboveRoof, 0}).Transform();
+  controller.ghostTextTR =
+      Marker(building, "MoneyAnchor", {0, plan.bounds.max.y + kAboveRoof, 0}).Transform();
   controller.SetShatterGroups();
 }
 
@@ -109,8 +115,8 @@ SceneObject& AddBosses(SceneObject& root, const TownPlan& town, const std::vecto
   SceneObject& bosses = Marker(root, "Bosses");
   bosses.SetActive(false);
   for (std::size_t i = 0; i < std::min(types.size(), town.freePoints.size()); ++i) {
-    [[maybe_unused]] const Vec3 place = Lifted(town.freePoints[i * town.freePoints.size() / types.size()]);
-    // HOOK bosses: BossTemplate(types[i]).Instantiate(bosses.Transform()).Transform().SetLocalPosition(place);
+    const Vec3 place = Lifted(town.freePoints[i * town.freePoints.size() / types.size()]);
+    BossTemplate(types[i]).Instantiate(bosses.Transform()).Transform().SetLocalPosition(place);
   }
   return bosses;
 }
@@ -119,14 +125,15 @@ SceneObject& AddBosses(SceneObject& root, const TownPlan& town, const std::vecto
 
 void BuildLevel(SceneObject& root, const LevelFile& file) {
   constexpr float kViewMargin = 1.6f;
-  constexpr float kHelicopterHeadroom = 2.5f;
+  constexpr float kHelicopterHeadroom = Helicopter::kHoverDepth + 1.5f;
   const TownPlan town(file);
   const float radius = town.track.Radius();
 
   auto& controller = root.AddComponent<LevelController>();
   controller.cameraPoint = Marker(root, "CameraPoint").Transform();
   controller.helicopterPoint =
-      Marker(root, "HelicopterPoint", {-0.5f * radius, town.Height() + kHelicopterHeadroom, -0.5f * radius}).Transform();
+      Marker(root, "HelicopterPoint", {-0.5f * radius, town.Height() + kHelicopterHeadroom, -0.5f * radius})
+          .Transform();
   controller.viewRadius = radius + kViewMargin;
   controller.viewHeight = town.Height();
 

@@ -1,0 +1,184 @@
+#include "content/bosses/bosses.h"
+
+#include <algorithm>
+
+#include "content/bosses/bestiary.h"
+#include "content/bosses/enemy_clips.h"
+#include "content/catalog.h"
+#include "content/kit/coats.h"
+#include "content/kit/particles.h"
+#include "content/kit/widgets.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/enemies/bosses.h"
+#include "gameplay/enemies/cactus_minion.h"
+#include "gameplay/enemies/enemy_animator_controller.h"
+#include "gameplay/enemies/health_canvas.h"
+#include "gameplay/enemies/projectile_base.h"
+
+namespace content {
+namespace {
+
+using namespace bosses;
+using engine::kWhite;
+using engine::ParticleLook;
+using engine::ParticleSystem;
+
+// What only some kinds of enemy need.
+
+void Equip(BossEnemyBase& boss, const EnemyDesign& design, const Skeleton&) {
+  boss.animSpeed = design.animSpeed;
+}
+
+void Equip(CactusBoss& boss, const EnemyDesign& design, const Skeleton& skeleton) {
+  Equip(static_cast<BossEnemyBase&>(boss), design, skeleton);
+  boss.minionCountBorder = TheBestiary().minionsPerSpell;
+}
+
+void Equip(FireMageBoss& boss, const EnemyDesign& design, const Skeleton& skeleton) {
+  Equip(static_cast<BossEnemyBase&>(boss), design, skeleton);
+  boss.headGO = skeleton.head->Object();
+}
+
+void Equip(CactusMinion& minion, const EnemyDesign& design, const Skeleton&) {
+  minion.jumpSpeed = design.speed;
+  minion.jumpWaitTime = TheBestiary().minionRest;
+}
+
+template <class Enemy>
+EnemyBase& Add(SceneObject& root, const EnemyDesign& design, const Skeleton& skeleton) {
+  auto& enemy = root.AddComponent<Enemy>();
+  Equip(enemy, design, skeleton);
+  return enemy;
+}
+
+struct Species {
+  PoolType type;
+  Figure (*figure)();
+  EnemyBase& (*addBehaviour)(SceneObject&, const EnemyDesign&, const Skeleton&);
+};
+
+constexpr Species kSpecies[] = {
+    {PoolType::Enemy_CactusBoss, Cactus, Add<CactusBoss>},
+    {PoolType::Enemy_DoggBoss, Dog, Add<DogBoss>},
+    {PoolType::Enemy_FireMageBoss, FireMage, Add<FireMageBoss>},
+    {PoolType::Enemy_GolemEarth, EarthGolem, Add<GolemBoss>},
+    {PoolType::Enemy_GolemFire, FireGolem, Add<GolemBoss>},
+    {PoolType::Enemy_GolemIce, IceGolem, Add<GolemBoss>},
+    {PoolType::Enemy_ImpBoss, Imp, Add<ImpBoss>},
+    {PoolType::Enemy_MoleRatBoss, MoleRat, Add<MoleBoss>},
+    {PoolType::Enemy_ScorpionBoss, Scorpion, Add<ScorpionBoss>},
+    {PoolType::Enemy_ShadowBoss, Shadow, Add<ShadowBoss>},
+    {PoolType::Enemy_SkeletonMageBoss, SkeletonMage, Add<SkeletonMageBoss>},
+    {PoolType::Enemy_SpiderBoss, Spider, Add<SpiderBoss>},
+    {PoolType::Enemy_WormBoss, Worm, Add<WormBoss>},
+    {PoolType::Enemy_WraithBoss, Wraith, Add<WraithBoss>},
+    {PoolType::CactusMinion, Cactling, Add<CactusMinion>},
+};
+
+/// The row of that type in a table.
+const auto& RowOf(const auto& table, PoolType type) {
+  const auto row = std::ranges::find_if(table, [type](const auto& entry) { return entry.type == type; });
+  if (row == std::end(table)) throw std::invalid_argument(engine::EnumName(type) + " is not an enemy");
+  return *row;
+}
+
+engine::Action<> AddStrikeEffect(SceneObject& muzzle, Color aura, float size) {
+  ParticleSystem& effect = Cloud(muzzle, 6, 1.1f * size, 0.45f, {aura, Mix(aura, kWhite, 0.6f)});
+  Spray(muzzle, ParticleLook::Star, 6, 1.1f * size, 10 * size, {aura, kWhite});
+  Flash(muzzle, ParticleLook::Star, 4 * size, 0.18f, Mix(aura, kWhite, 0.6f));
+  return {&effect, &ParticleSystem::Play};
+}
+
+engine::Action<> AddSpellEffect(SceneObject& root, Color aura) {
+  SceneObject& ground = Marker(root, "Spell", {0, 0.5f, 0});
+  ParticleSystem& wave = Cloud(ground, 16, 1.1f, 0.8f, {aura, Mix(aura, kWhite, 0.5f)});
+  wave.shape = ParticleSystem::Shape::Ring;
+  wave.radius = 1;
+  wave.speed = {14, 16};
+  ParticleSystem& sparks = Spray(ground, ParticleLook::Star, 12, 1.4f, 8, {aura, kWhite});
+  sparks.radius = 2;
+  sparks.coneAngle = 15;
+  sparks.gravity = 0;
+  sparks.lifetime = {0.6f, 1};
+  return {&wave, &ParticleSystem::Play};
+}
+
+void AddHealthBar(SceneObject& root, float height) {
+  constexpr Vec2 kSize{150, 32};
+  constexpr float kWorldWidth = 2.8f;
+  constexpr float kHeadroom = 1.7f;
+  SceneObject& sign = Node(root, "HealthCanvas", {{}, kSize});
+  sign.Transform().SetLocalPosition({0, height + kHeadroom, 0});
+  sign.Transform().SetLocalScale(Vec3(kWorldWidth / kSize.x));
+  auto& canvas = sign.AddComponent<engine::Canvas>();
+  canvas.space = engine::Canvas::Space::World;
+  canvas.facesCamera = true;
+  sign.AddComponent<HealthCanvas>().healthSlider = Bar(sign, "Health", palette::kRed, {{}, kSize});
+}
+
+FlashEffectItem Looks(const Skeleton& skeleton) {
+  FlashEffectItem looks;
+  looks.rends = skeleton.whole->Object().GetComponentsInChildren<engine::Renderer>(engine::Inactive::Include);
+  looks.flashMats = {coats::Flash()};
+  return looks;
+}
+
+void BuildEnemy(SceneObject& root, const EnemyDesign& design) {
+  constexpr float kMinionEffectSize = 0.4f;
+  const bool isBoss = design.type != PoolType::CactusMinion;
+  const Species& species = RowOf(kSpecies, design.type);
+  const Figure figure = species.figure();
+  const Skeleton skeleton = AddSkeleton(root, engine::EnumName(design.type), figure);
+  SceneObject& muzzle = Marker(root, "Muzzle", figure.muzzle);
+
+  auto& controller = root.AddComponent<EnemyAnimatorController>();
+  controller.initialAnimation = isBoss ? AnimationType::Idle : AnimationType::Spawn;
+  AddClips(skeleton, figure.rig, controller,
+           AddStrikeEffect(muzzle, design.aura, isBoss ? 1 : kMinionEffectSize),
+           isBoss ? AddSpellEffect(root, design.aura) : engine::Action<>());
+  if (isBoss) AddHealthBar(root, figure.height);
+
+  EnemyBase& enemy = species.addBehaviour(root, design, skeleton);
+  enemy.enemyType = design.type;
+  enemy.projectileType = design.projectile;
+  enemy.maxHealth = design.health;
+  enemy.flashableItems = {Looks(skeleton)};
+  enemy.projectileSpawnPoint = muzzle.Transform();
+  enemy.bulletSpawnCount = design.shots;
+  enemy.bulletSpawnAngle = design.spread;
+  enemy.moveSpeed = design.speed;
+  enemy.attackWaitTime = design.attackPeriod;
+  enemy.castSpellWaitTime = design.spellPeriod;
+}
+
+void BuildProjectile(SceneObject& root, const EnemyDesign& thrower) {
+  auto& projectile = root.AddComponent<ProjectileBase>();
+  projectile.projectileType = thrower.projectile;
+  projectile.damage = thrower.projectileDamage;
+  projectile.speed = thrower.projectileSpeed;
+  root.AddComponent<engine::SphereCollider>().SetTrigger(true);
+
+  const auto shape = [&] { return RowOf(kSpecies, thrower.type).figure().projectile; };
+  engine::MeshRenderer& model = Prop(root, "Model", SharedMesh(engine::EnumName(thrower.projectile), shape));
+  model.castShadows = false;
+  root.AddComponent<engine::Animator>().Add("Tumble", 0.6f).Looping().Spin(model.Transform(), {0, 0, 360});
+  AddTrail(root, thrower.aura, thrower.aura, 0.6f, 0.22f);
+}
+
+}  // namespace
+
+engine::Template BossTemplate(PoolType type) {
+  const EnemyDesign& design = RowOf(TheBestiary().enemies, type);
+  return {engine::EnumName(type), [design](SceneObject& root) { BuildEnemy(root, design); }};
+}
+
+void RegisterBosses(Catalog& catalog) {
+  for (const EnemyDesign& design : TheBestiary().enemies) {
+    catalog.AddPool(design.type, BossTemplate(design.type), 0);
+    const auto build = [design](SceneObject& root) { BuildProjectile(root, design); };
+    catalog.AddPool(design.projectile, {engine::EnumName(design.projectile), build}, 0);
+  }
+}
+
+}  // namespace content
