@@ -59,7 +59,7 @@ Figure Dog() {
 }
 
 Figure MoleRat() {
-  constexpr Color kHide = Color::Hex(0x8A6CA8);
+  constexpr Color kHide = Color::Hex(0xA27FD0);
   constexpr Color kPink = Color::Hex(0xFFB0B8);
   const Model helmet = Dome(0.8f, kBrass, 9) + Cylinder(0.92f, 0.1f, kBrass, 9) +
                        Rod({0, 0.4f, 0.5f}, {0, 0.45f, 0.85f}, 0.3f, kInk, 7) +
@@ -150,7 +150,7 @@ Figure Spider() {
       .leg = {{0, 1, 0}, BugLegs(4, 2.2f, 2.3f, kVelvet, kBand)},
       .tail = {{0, 1.4f, -0.4f}, abdomen.Scaled({1, 1.12f, 1}).Turned(-55, 0, 0).At(0, 2.35f, -1.05f)},
       .muzzle = {0, 1.4f, 2},
-      .height = 3.6f,
+      .height = 4,
       .projectile = thread,
   };
 }
@@ -181,9 +181,9 @@ Figure Worm() {
               Rock({1, 0.15f, 0.3f}, {0.5f, 0.4f, 0.55f}, kSoil) +
                   Rock({0.5f, 0.1f, 1.15f}, {0.52f, 0.32f, 0.4f}, kSoil.Shaded(1.2f)) +
                   Rock({0.6f, 0.1f, -0.6f}, {0.5f, 0.3f, 0.5f}, kSoil.Shaded(0.85f))},
-      .tail = {{0, 0, -1.5f},
-               Rock({0, 0.05f, -1.6f}, {0.7f, 0.3f, 0.7f}, kSoil) +
-                   Limb({{0, 0, -1.5f}, {0.1f, 0.9f, -1.7f}, {0.4f, 1.7f, -2.2f}}, 0.52f, 0.08f, kFlesh, 7)},
+      .tail = {{0, 0.1f, -0.2f},
+               Limb({{0, 0.1f, -0.2f}, {0, 0.3f, -1.2f}, {0.1f, 0.9f, -1.8f}, {0.4f, 1.7f, -2}}, 0.65f, 0.08f,
+                    kFlesh, 7)},
       .muzzle = {0, 2.4f, 2.2f},
       .height = 4.3f,
       .projectile = Blob({}, {0.45f, 0.45f, 0.65f}, Color::Hex(0xA6F03A)),

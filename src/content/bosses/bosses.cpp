@@ -92,7 +92,7 @@ engine::Action<> AddStrikeEffect(SceneObject& muzzle, Color aura, float size) {
 
 engine::Action<> AddSpellEffect(SceneObject& root, Color aura) {
   SceneObject& ground = Marker(root, "Spell", {0, 0.5f, 0});
-  ParticleSystem& wave = Cloud(ground, 16, 1.1f, 0.8f, {aura, Mix(aura, kWhite, 0.5f)});
+  ParticleSystem& wave = Cloud(ground, 18, 1.4f, 0.8f, {aura, Mix(aura, kWhite, 0.5f)});
   wave.shape = ParticleSystem::Shape::Ring;
   wave.radius = 1;
   wave.speed = {14, 16};
@@ -117,15 +117,29 @@ void AddHealthBar(SceneObject& root, float height) {
   sign.AddComponent<HealthCanvas>().healthSlider = Bar(sign, "Health", palette::kRed, {{}, kSize});
 }
 
-FlashEffectItem Looks(const Skeleton& skeleton) {
+/// Sets a boss apart from the scenery of its own colour.
+void AddGroundRing(SceneObject& root) {
+  const auto ring = [] {
+    return Lathe({{2.1f, 0}, {1.82f, 0}}, palette::kRed, 16) + Lathe({{1.82f, 0}, {1.7f, 0}}, kWhite, 16);
+  };
+  Prop(root, "Ring", SharedMesh("boss ring", ring), {0, 0.14f, 0}).castShadows = false;
+}
+
+FlashEffectItem Dress(const Skeleton& skeleton) {
+  // A little light of its own keeps a face readable in the shade of a building.
+  const auto skin = std::make_shared<engine::Material>("Enemy");
+  skin->emission = Color::Hex(0x141210);
   FlashEffectItem looks;
   looks.rends = skeleton.whole->Object().GetComponentsInChildren<engine::Renderer>(engine::Inactive::Include);
+  for (const auto& part : looks.rends) part->SetMaterial(skin);
+  looks.defaultMats = {skin};
   looks.flashMats = {coats::Flash()};
   return looks;
 }
 
 void BuildEnemy(SceneObject& root, const EnemyDesign& design) {
-  constexpr float kMinionEffectSize = 0.4f;
+  constexpr float kBossEffectSize = 1.45f;
+  constexpr float kMinionEffectSize = 0.5f;
   const bool isBoss = design.type != PoolType::CactusMinion;
   const Species& species = RowOf(kSpecies, design.type);
   const Figure figure = species.figure();
@@ -135,15 +149,18 @@ void BuildEnemy(SceneObject& root, const EnemyDesign& design) {
   auto& controller = root.AddComponent<EnemyAnimatorController>();
   controller.initialAnimation = isBoss ? AnimationType::Idle : AnimationType::Spawn;
   AddClips(skeleton, figure.rig, controller,
-           AddStrikeEffect(muzzle, design.aura, isBoss ? 1 : kMinionEffectSize),
+           AddStrikeEffect(muzzle, design.aura, isBoss ? kBossEffectSize : kMinionEffectSize),
            isBoss ? AddSpellEffect(root, design.aura) : engine::Action<>());
-  if (isBoss) AddHealthBar(root, figure.height);
+  if (isBoss) {
+    AddHealthBar(root, figure.height);
+    AddGroundRing(root);
+  }
 
   EnemyBase& enemy = species.addBehaviour(root, design, skeleton);
   enemy.enemyType = design.type;
   enemy.projectileType = design.projectile;
   enemy.maxHealth = design.health;
-  enemy.flashableItems = {Looks(skeleton)};
+  enemy.flashableItems = {Dress(skeleton)};
   enemy.projectileSpawnPoint = muzzle.Transform();
   enemy.bulletSpawnCount = design.shots;
   enemy.bulletSpawnAngle = design.spread;

@@ -127,7 +127,7 @@ Figure FireMage() {
 }
 
 Figure Shadow() {
-  constexpr Color kGloom = Color::Hex(0x35255E);
+  constexpr Color kGloom = Color::Hex(0x3B2778);
   constexpr Color kGlow = Color::Hex(0xF055FF);
   const Model antler =
       Limb({{0.6f, 3.1f, -0.1f}, {1.3f, 3.6f, -0.2f}, {1.15f, 4.5f, -0.2f}}, 0.34f, 0, kGlow, 5) +
@@ -150,9 +150,9 @@ Figure Shadow() {
 }
 
 Figure Wraith() {
-  constexpr Color kShroud = Color::Hex(0xB4F2E6);
-  constexpr Color kDeep = Color::Hex(0x2BB5B0);
-  constexpr Color kSteel = Color::Hex(0xE9F0FA);
+  constexpr Color kShroud = Color::Hex(0x1FA6A8);
+  constexpr Color kDeep = Color::Hex(0x1D5A7A);
+  constexpr Color kSteel = Color::Hex(0xB9C8E0);
   const Model blade = Prism({{0.15f, 0.3f}, {0.15f, -0.35f}, {-0.9f, -0.1f}, {-0.9f, 0.45f}}, 0.1f, kSteel) +
                       Prism({{-0.9f, 0.45f}, {-0.9f, -0.1f}, {-2.1f, -0.4f}}, 0.1f, kSteel);
   return {

@@ -31,8 +31,8 @@ Figure Golem(Color stone, Color limbs, Color glow) {
 }  // namespace
 
 Figure EarthGolem() {
-  constexpr Color kStone = Color::Hex(0xB98552);
-  constexpr Color kMoss = Color::Hex(0x3F9E35);
+  constexpr Color kStone = Color::Hex(0xE0AE6A);
+  constexpr Color kMoss = Color::Hex(0x2E8F3E);
   Figure golem = Golem(kStone, Color::Hex(0x76502F), Color::Hex(0xC6FF4A));
   golem.body.model += Limb({{-0.45f, 2.8f, -0.5f}, {-0.7f, 3.8f, -0.7f}}, 0.22f, 0.15f, kWood) +
                       Rock({-0.75f, 4.1f, -0.7f}, {0.75f, 0.5f, 0.7f}, kMoss) +

@@ -214,8 +214,12 @@ TEST_F(EnemiesTest, TheHealthBarFollowsItsOwnerThroughDamageDeathThePoolAndDestr
   const engine::Action<> count{boss, [&] { ++hits; }};
   ActionManager::OnEnemyDie.Add(boss, [&](auto) { ++deaths; });
 
+  const auto body = boss.Object().GetComponentInChildren<engine::MeshRenderer>();
+  const auto skin = body->SharedMaterials();
   boss.TakeDamage(boss.maxHealth / 4, count);
+  EXPECT_NE(body->SharedMaterials(), skin);
   Wait(0.6);
+  EXPECT_EQ(body->SharedMaterials(), skin);
   EXPECT_FLOAT_EQ(bar->healthSlider->Value(), 0.75f);
 
   boss.TakeDamage(boss.maxHealth, count);
