@@ -9,6 +9,7 @@
 #include "content/combat/guns.h"
 #include "content/combat/projectiles.h"
 #include "content/offers/offers.h"
+#include "content/rooms/rooms.h"
 #include "content/scenes/bootstrap_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/screens/achievements_screen.h"
@@ -82,7 +83,7 @@ void Register() {
 
   RegisterCards();
 
-  // HOOK rooms
+  RegisterRooms();
 
   RegisterAchievements();
   RegisterDeals();

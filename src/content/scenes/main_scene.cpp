@@ -18,6 +18,7 @@
 #include "content/screens/level_hud_screen.h"
 #include "content/screens/messages_screen.h"
 #include "content/screens/offers_screen.h"
+#include "content/screens/rooms_screen.h"
 #include "content/screens/settings_screen.h"
 #include "content/screens/upgrade_screen.h"
 #include "content/train/train.h"
@@ -82,7 +83,7 @@ void BuildMainScene() {
   AddDailyGift(stage);
   AddStandardSettings(stage.hud, stage.canvas);
 
-  // HOOK rooms
+  AddRooms(stage);
 
   AddShop(stage);
   AddWheel(stage);

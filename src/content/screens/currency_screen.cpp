@@ -65,9 +65,7 @@ void AddCounters(SceneObject& layer) {
       AddCounter(row, CurrencyType::Gem, sprites::Gem(), ShopTabButtonTypes::GemPacks),
       AddCounter(row, CurrencyType::Ticket, sprites::Ticket(), ShopTabButtonTypes::TicketPacks),
   };
-  SceneObject& bricks = Node(row, "BrickCounter", {{}, kCounterSize});
-  DrawCounter(bricks, sprites::Brick());
-  bricks.AddComponent<BrickInfoArea>();
+  BrickCounter(row, "BrickCounter");
 }
 
 void AddFlights(SceneObject& layer) {
@@ -85,6 +83,13 @@ void RegisterCurrencyIcons(Catalog& catalog) {
   catalog.AddPool(PoolType::CurrencyTicketParticle, FlyingIcon("TicketIcon", sprites::Ticket), kOneFlight);
   catalog.AddPool(PoolType::CurrencyBrick, FlyingIcon("BrickIcon", sprites::Brick), kOneFlight);
   catalog.AddPool(PoolType::CurrencyGoldParticle, FlyingIcon("GoldIcon", sprites::Gold), 0);
+}
+
+SceneObject& BrickCounter(SceneObject& parent, std::string name, Vec2 at, Vec2 from) {
+  SceneObject& bricks = Node(parent, std::move(name), {at, kCounterSize, from});
+  DrawCounter(bricks, sprites::Brick());
+  bricks.AddComponent<BrickInfoArea>();
+  return bricks;
 }
 
 void AddCurrencyDisplay(Stage& stage) {

@@ -29,7 +29,7 @@ struct CallLimits {
 constexpr CallLimits kWorldLimits{32, 16};
 constexpr CallLimits kCanvasLimits{4, 2};
 
-constexpr Vec3 kCanvasSunDirection{0.3f, -0.62f, 0.72f};
+constexpr Vec3 kCanvasSunDirection{0.17f, -0.45f, 0.88f};
 
 // Each shadow map is only quick for as long as it sees the same things.
 struct WorldShadows : ShadowMap {};

@@ -2,27 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
-#include "extension/log.h"
-#include "extension/scene_object_ext.h"
 #include "extension/transform_ext.h"
 #include "foundation/framework/pool_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/enum_utils.h"
 #include "foundation/state/saturating.h"
+#include "panels/hud/icon_flight.h"
 
 namespace {
 
-namespace tween = engine::tween;
 using engine::Vec3;
 
 constexpr int kMostIcons = 7;
 constexpr float kLaunchGap = 0.1f;
-constexpr float kStartScale = 0.7f;
-constexpr float kGrowSeconds = 0.75f;
-constexpr float kFlightSeconds = 1;
-constexpr float kBow = 0.5f;  ///< World units by which the path strays from the straight line.
 
 /// The achievements' rows, which count a gain of money, come into being one a frame.
 constexpr int kFramesBeforeSettling = 10;
@@ -85,40 +78,24 @@ engine::Routine MoneyParticle::CurrencyFlyIE(OwedRewards::Token owed, CurrencyTy
   for (int i = 0; i < count; ++i) {
     const auto icon = PoolManager::GetItemFromPool(pool, flight.from, Transform());
     icon->SetName(std::to_string(i));
-    const auto arrive = [this, owed, icon, pool] {
-      try {
-        Credit(owed);
-        PoolManager::ReturnItemToPool(icon, pool);
-      } catch (const std::exception&) {
-        BroventGames::Log::ErrorMessage("Exception occured inside money fly particle process.");
-      }
-    };
-    Launch(icon->Transform(), flight, target->Position(), {this, arrive});
+    Launch(icon->Transform(), flight, target->Position(), [this, owed, icon, pool] {
+      Credit(owed);
+      PoolManager::ReturnItemToPool(icon, pool);
+    });
     co_await engine::RealSeconds(kLaunchGap);
   }
   flight.onComplete();
 }
 
 void MoneyParticle::Launch(engine::Transform& icon, const Flight& flight, Vec3 target,
-                           engine::Action<> onArrival) {
-  const Vec3 startScale(flight.scaleFactor * kStartScale);
-  icon.SetPosition(flight.from);
-  icon.SetLocalScale(startScale);
-  BroventGames::SceneObjectExt::SetLayerRecursively(icon.Object(), engine::kUiLayer);
+                           std::function<void()> onArrival) {
+  const IconFlight iconFlight{.scale = flight.scaleFactor, .dir = flight.dir};
+  iconFlight.Prepare(icon, flight.from);
   if (flight.convertToUI) {
     const auto camera = Object().GetComponentInParents<engine::Canvas>()->Root().camera;
-    BroventGames::TransformExt::Set3DObjectToUI(icon, camera, Transform(), startScale);
+    BroventGames::TransformExt::Set3DObjectToUI(icon, camera, Transform(), icon.LocalScale());
   }
-
-  const Vec3 start = icon.Position();
-  const Vec3 bow(flight.dir < 0 ? -kBow : kBow, 0, 0);
-  tween::Scale(icon, flight.scaleFactor, kGrowSeconds).RealTime();
-  tween::Rotate(icon, Vec3(0), kGrowSeconds).RealTime();
-  tween::Path(icon, {start + bow - engine::kUp * kBow, (start + target) / 2.f + bow, target}, kFlightSeconds,
-              {.type = tween::PathType::CatmullRom})
-      .Ease(engine::Ease::InOutSine)
-      .RealTime()
-      .OnComplete(std::move(onArrival));
+  iconFlight.Launch(icon, target, this, std::move(onArrival));
 }
 
 void MoneyParticle::Credit(OwedRewards::Token owed) {

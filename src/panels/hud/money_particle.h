@@ -50,6 +50,7 @@ class MoneyParticle final : public Singleton<MoneyParticle> {
   engine::Routine SettleLeftovers();
 
   engine::Routine CurrencyFlyIE(OwedRewards::Token owed, CurrencyType currency, Flight flight);
-  void Launch(engine::Transform& icon, const Flight& flight, engine::Vec3 target, engine::Action<> onArrival);
+  void Launch(engine::Transform& icon, const Flight& flight, engine::Vec3 target,
+              std::function<void()> onArrival);
   void Credit(OwedRewards::Token owed);
 };
