@@ -46,7 +46,7 @@ Model WateringCan() {
 
 Model OrangeTree() {
   const Model fruit = Blob(Vec3(0.17f), kAmber);
-  return Pot(0.5f, 0.7f, 0.9f, kCobalt) + Post(0.6f, 0.92f, kSoil) + Post(0.14f, 2.4f, kWalnut, 6) +
+  return Pot(0.5f, 0.7f, 0.9f, kCobalt) + Post(0.6f, 0.04f, kSoil).At(0, 0.88f, 0) + Post(0.14f, 2.4f, kWalnut, 6) +
          (Sphere(1.05f, kLeaf, 8).At(0, 0.2f, 0) + Sphere(0.65f, kPine, 7).At(0.6f, -0.35f, 0).Around(3)).Faceted().At(0, 2.9f, 0) +
          fruit.At(1, 3.05f, 0).Turned(0, 20, 0).Around(6) + fruit.At(0.68f, 3.8f, 0).Turned(0, 50, 0).Around(4);
 }
@@ -102,7 +102,7 @@ RoomDesign Greenhouse() {
   return {Shell,
           {{"FlowerBed", FlowerBed, {-3.25f, 0, -1.9f}, kFromLeft},
            {"PottingBench", PottingBench, {-0.2f, 0, 3.3f}},
-           {"WateringCan", WateringCan, {-1.7f, 0, -3.2f}, -30},
+           {"WateringCan", WateringCan, {-1.4f, 0, -3.4f}, -70},
            {"OrangeTree", OrangeTree, {-2.8f, 0, 2.8f}},
            {"Pumpkins", Pumpkins, {2.9f, 0, 0.6f}, kFromLeft},
            {"Sunflowers", Sunflowers, {2.7f, 0, 3.25f}},

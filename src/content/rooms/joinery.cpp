@@ -128,7 +128,7 @@ Model Fronds(float length, Color color) {
 }
 
 Model PottedPalm(Color pot) {
-  return Pot(0.36f, 0.5f, 0.7f, pot) + Post(0.55f, 0.16f, pot).At(0, 0.6f, 0) + Post(0.44f, 0.78f, kWalnut) +
+  return Pot(0.36f, 0.5f, 0.7f, pot) + Post(0.55f, 0.16f, pot).At(0, 0.6f, 0) + Post(0.44f, 0.08f, kWalnut).At(0, 0.7f, 0) +
          Post(0.09f, 1.5f, kWalnut, 6) + Fronds(0.8f, kPine).At(0, 0.75f, 0) +
          Fronds(1.15f, kLeaf).At(0, 1.45f, 0);
 }

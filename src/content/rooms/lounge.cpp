@@ -71,9 +71,9 @@ RoomDesign Lounge() {
            {"FloorLamp", FloorLamp, {-3.3f, 0, -3.1f}},
            {"Bookcase", Shelves, {-2.6f, 0, 3.5f}},
            {"Painting", Painting, {0.7f, 3.3f, 3.92f}},
-           {"Armchair", Armchair, {2.9f, 0, 0.5f}, 50},
+           {"Armchair", Armchair, {2.9f, 0, -0.3f}, 8},
            {"Palm", Palm, {3.2f, 0, 3.1f}},
-           {"Cat", CatBasket, {0.9f, 0, -3}, -45}}};
+           {"Cat", CatBasket, {0.4f, 0, -3.1f}, -45}}};
 }
 
 }  // namespace content::rooms

@@ -103,7 +103,7 @@ RoomDesign PirateCabin() {
            {"Globe", Globe, {3.1f, 0, 0.5f}, -45},
            {"Cannon", Cannon, {-0.9f, 0, -2.7f}},
            {"Parrot", Parrot, {3.2f, 0, 3}, -30},
-           {"Treasure", Treasure, {2.5f, 0, -2.3f}, -45}}};
+           {"Treasure", Treasure, {2.6f, 0, -2.2f}, -12}}};
 }
 
 }  // namespace content::rooms

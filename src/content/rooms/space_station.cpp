@@ -57,7 +57,7 @@ Model Robot() {
 
 Model AlienPlant() {
   const Model stalk = Rod({0.12f, 0.6f, 0}, {0.42f, 1.3f, 0}, 0.06f, kMint, 5) + Blob(Vec3(0.2f), kRose).At(0.44f, 1.4f, 0);
-  return Pot(0.4f, 0.55f, 0.6f, kSnow) + Post(0.46f, 0.62f, kVoid) + stalk.Around(3) + Fronds(0.8f, kPlum).At(0, 0.6f, 0) +
+  return Pot(0.4f, 0.55f, 0.6f, kSnow) + Post(0.46f, 0.04f, kVoid).At(0, 0.58f, 0) + stalk.Around(3) + Fronds(0.8f, kPlum).At(0, 0.6f, 0) +
          Post(0.06f, 1.8f, kMint, 5) + Blob(Vec3(0.26f), kLemon).At(0, 1.9f, 0);
 }
 
@@ -99,11 +99,11 @@ RoomDesign SpaceStation() {
            {"PilotSeat", PilotSeat, {1.3f, 0, 1.6f}, -30},
            {"SleepPod", SleepPod, {-3.15f, 0, -2.2f}, kFromLeft},
            {"Screens", Screens, {-3.92f, 3.2f, 0}, kFromLeft},
-           {"Robot", Robot, {-0.6f, 0, -3.1f}, -45},
+           {"Robot", Robot, {0, 0, -3.2f}, -25},
            {"AlienPlant", AlienPlant, {-3.2f, 0, 0.4f}},
            {"Astronaut", Astronaut, {3.1f, 0, 3}, -40},
            {"Hologram", Hologram, {0.2f, 0, -0.6f}},
-           {"Alien", Alien, {2.9f, 0, -1.4f}, -45},
+           {"Alien", Alien, {3, 0, -2}, -45},
            {"Rocket", Rocket, {-2.8f, 0, 2.8f}, -45}}};
 }
 

@@ -55,8 +55,8 @@ void AddLock(SceneObject& sheet) {
   SceneObject& lock = Node(sheet, "RoomLock");
   lock.AddComponent<CollectionRoomLock>();
   const Color plate = palette::kNight.WithAlpha(0.8f);
-  Picture(lock, "Plate", sprites::Circle(), AtRoom({}, {270, 270}), plate);
-  Picture(lock, "Padlock", sprites::Lock(), AtRoom({0, 4}, {180, 180}));
+  Picture(lock, "Plate", sprites::Circle(), AtRoom({0, -20}, {210, 210}), plate);
+  Picture(lock, "Padlock", sprites::Lock(), AtRoom({0, -16}, {144, 144}));
 
   // In the place of the Play button, which a locked room hides.
   Place hint = layout::kPlayButton;
@@ -71,11 +71,12 @@ StarInfoPanel& AddStar(SceneObject& sheet) {
 
   SceneObject& badge = Node(object, "Badge", {{0, 16}, {164, 164}});
   badge.AddComponent<engine::Animator>().Add("Beckon", 1.2f).Looping().Breathe(badge.Transform(), engine::Vec3(0.05f));
-  Picture(badge, "Edge", sprites::Circle());
-  Picture(badge, "Trough", sprites::Circle(), {{}, {152, 152}}, palette::kNight);
-  engine::Image& fill = Picture(badge, "Fill", sprites::Circle(), {{}, {142, 142}}, palette::kConfirm);
+  Picture(badge, "Halo", sprites::Glow(), {{}, {300, 300}}, palette::kYellow);
+  Picture(badge, "Edge", sprites::Circle(), {}, palette::kNight);
+  Picture(badge, "Trough", sprites::Circle(), {{}, {152, 152}}, palette::kWell);
+  engine::Image& fill = Picture(badge, "Fill", sprites::Circle(), {{}, {152, 152}}, palette::kConfirm);
   fill.fill = engine::Image::Fill::Radial;
-  Picture(badge, "Hub", sprites::Circle(), {{}, {104, 104}}, palette::kAdvertisement.Shaded(0.7f));
+  Picture(badge, "Hub", sprites::Circle(), {{}, {112, 112}}, palette::kAdvertisement);
   panel.starTR = Picture(badge, "Icon", sprites::Star(), {{0, 4}, {104, 104}}, palette::kYellow).Transform();
   panel.fillSlider = badge.AddComponent<engine::Slider>();
   panel.fillSlider->fill = fill;
