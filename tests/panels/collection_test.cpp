@@ -27,8 +27,18 @@ class CollectionTest : public RewardTest {
     StartMenu();
   }
 
+  void StartBrickLesson() {
+    SkipIntroductions();
+    setup.prefs["ExtraBrickTutorial"] = 0;
+    setup.prefs["Level"] = 2;
+    Launch();
+    Wait(1);
+  }
+
   static StarInfoPanel& Star() { return The<StarInfoPanel>(); }
-  static CollectionRoom& Room(int index) { return *ActionManager::GetCollectionRoom(index).As<CollectionRoom>(); }
+  static CollectionRoom& Room(int index) {
+    return *ActionManager::GetCollectionRoom(index).As<CollectionRoom>();
+  }
   static int RoomCount() { return The<CollectionCanvas>().settings->RoomCount(); }
   static int CreatedRooms() { return The<CollectionCanvas>().roomsParentTR->ChildCount(); }
 
@@ -45,7 +55,8 @@ class CollectionTest : public RewardTest {
   void ExpectOnView(int index) {
     EXPECT_NEAR(engine::ui::ScreenRect(Room(index).RectTransform()).Center().x, screen.info.width / 2.f, 1);
     for (int room = 0; room < CreatedRooms(); ++room) {
-      EXPECT_EQ(static_cast<bool>(Room(room).Object().GetComponentInChildren<engine::Renderer>()), room == index);
+      EXPECT_EQ(static_cast<bool>(Room(room).Object().GetComponentInChildren<engine::Renderer>()),
+                room == index);
     }
   }
 
@@ -221,13 +232,28 @@ TEST_F(CollectionTest, BrowsingDuringTheConfettiDoesNotChangeTheStoredRoom) {
   ExpectOnView(1);
 }
 
-TEST_F(CollectionTest, APressWithoutAReleaseLeavesTheStarUsable) {
-  StartWith(20, 10);
+TEST_F(CollectionTest, TheBrickLessonBuysAnItemAndLeavesTheStarUsable) {
+  StartBrickLesson();
   const int left = ItemsLeft(0);
-  Star().OnPointerDown({});
+  EXPECT_FALSE(CanPress("Play"));
+  Tap("TutorialWindow");
   Wait(1);
-  Hold("Star", 1);
+  EXPECT_EQ(ItemsLeft(0), left - 1);
+  EXPECT_EQ(BrickCount(), 0);
+
+  PrefManager::SetBrickCount(Star().Price());
+  Hold("Star", 2);
   EXPECT_EQ(ItemsLeft(0), left - 2);
+  EXPECT_TRUE(CanPress("Play"));
+}
+
+TEST_F(CollectionTest, TheBrickLessonWaitsForARoomWithAStar) {
+  StartMenu();
+  Room(0).DebugActivation();
+  StartBrickLesson();
+  EXPECT_FALSE(IsVisible("TutorialDimmer"));
+  Browse("NextRoom");
+  Until([] { return CanPress("TutorialWindow"); });
 }
 
 TEST_F(CollectionTest, ThePayButtonSendsSingleBricksUntilTheStockIsGone) {

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "panels/collection/collection_canvas.h"
 #include "panels/collection/room_indicators.h"
 #include "panels/collection/star_info_panel.h"
@@ -61,8 +62,8 @@ void AddLock(SceneObject& sheet) {
   // In the place of the Play button, which a locked room hides.
   Place hint = layout::kPlayButton;
   hint.size = {820, 110};
-  Label(Picture(lock, "Hint", sprites::Pill(), hint, plate).Object(), "Text", "Finish the previous room first", 46,
-        {{}, {740, 80}});
+  Label(Picture(lock, "Hint", sprites::Pill(), hint, plate).Object(), "Text",
+        "Finish the previous room first", 46, {{}, {740, 80}});
 }
 
 StarInfoPanel& AddStar(SceneObject& sheet) {
@@ -70,7 +71,10 @@ StarInfoPanel& AddStar(SceneObject& sheet) {
   auto& panel = object.AddComponent<StarInfoPanel>();
 
   SceneObject& badge = Node(object, "Badge", {{0, 16}, {164, 164}});
-  badge.AddComponent<engine::Animator>().Add("Beckon", 1.2f).Looping().Breathe(badge.Transform(), engine::Vec3(0.05f));
+  badge.AddComponent<engine::Animator>()
+      .Add("Beckon", 1.2f)
+      .Looping()
+      .Breathe(badge.Transform(), engine::Vec3(0.05f));
   Picture(badge, "Halo", sprites::Glow(), {{}, {300, 300}}, palette::kYellow);
   Picture(badge, "Edge", sprites::Circle(), {}, palette::kNight);
   Picture(badge, "Trough", sprites::Circle(), {{}, {152, 152}}, palette::kWell);
@@ -90,7 +94,10 @@ StarInfoPanel& AddStar(SceneObject& sheet) {
 
 SceneObject& AddConfetti(SceneObject& sheet) {
   SceneObject& celebration = Node(sheet, "RoomConfetti", AtRoom({}, kRoomSize));
-  for (const float side : {-1.f, 1.f}) Confetti(celebration, {side * 420, -330}, side * -22);
+  for (const float side : {-1.f, 1.f}) {
+    // Short-lived, so that it has faded when the celebration is switched off.
+    Confetti(celebration, {side * 420, -330}, side * -16).lifetime = {1.2f, 1.55f};
+  }
   Sound(celebration, "Fanfare", sounds::Fanfare()).playOnAwake = true;
   celebration.SetActive(false);
   return celebration;
@@ -116,8 +123,11 @@ void AddRooms(Stage& stage) {
   canvas.roomTitleTMP = Label(sheet, "RoomTitle", "", 50, {{215, -72}, {350, 80}, anchor::kTopLeft});
   const SceneObject& bricks = BrickCounter(sheet, "RoomBricks", {-160, -72}, anchor::kTopRight);
   AddLock(sheet);
-  AddArrow(sheet, "PreviousRoom", RoomDirectionButtonType::Prev).clicked.Add(&canvas, &CollectionCanvas::PreviousRoom);
-  AddArrow(sheet, "NextRoom", RoomDirectionButtonType::Next).clicked.Add(&canvas, [&canvas] { canvas.NextRoom(true); });
+  AddArrow(sheet, "PreviousRoom", RoomDirectionButtonType::Prev)
+      .clicked.Add(&canvas, &CollectionCanvas::PreviousRoom);
+  AddArrow(sheet, "NextRoom", RoomDirectionButtonType::Next).clicked.Add(&canvas, [&canvas] {
+    canvas.NextRoom(true);
+  });
 
   StarInfoPanel& star = AddStar(sheet);
   star.collectionCanvas = canvas;

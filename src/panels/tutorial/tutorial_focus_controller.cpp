@@ -2,6 +2,7 @@
 
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
+#include "panels/collection/star_info_panel.h"
 #include "panels/inventory/inventory_panel_activation_button.h"
 #include "panels/tutorial/tutorial_display.h"
 #include "panels/tutorial/tutorial_focus_panel.h"
@@ -71,7 +72,8 @@ void TutorialFocusController::SetFocusParent(engine::Transform& newParent) {
 }
 
 void TutorialFocusController::SetRaycasts(bool on) {
-  for (const auto& image : {focusAreaBGImage, focusAreaImage, focusAreaButtonImage}) image->raycastTarget = on;
+  for (const auto& image : {focusAreaBGImage, focusAreaImage, focusAreaButtonImage})
+    image->raycastTarget = on;
 }
 
 void TutorialFocusController::OnTap(Step step) {
@@ -101,4 +103,8 @@ void TutorialFocusController::OnTap(ExtraStep step) {
     ActionManager::OnExtraTutorialStepCompleted(step);
     return ActionManager::InventoryActivationButton()->OnButtonClicked();
   }
+  const auto starPanel = ActionManager::GetStarInfoPanel();
+  if (PrefManager::BrickCount() < starPanel->Price()) PrefManager::SetBrickCount(starPanel->Price());
+  ActionManager::OnExtraTutorialStepCompleted(step);
+  starPanel->OnPointerDown({});
 }

@@ -3,6 +3,7 @@
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
 #include "gameplay/upgrades/increment_button.h"
+#include "panels/collection/star_info_panel.h"
 #include "panels/inventory/inventory_panel_activation_button.h"
 
 namespace TutorialTarget {
@@ -31,6 +32,8 @@ engine::Ref<engine::Transform> Of(TutorialExtraStepType step) {
   switch (step) {
     case TutorialExtraStepType::ClickInventory:
       return ActionManager::InventoryActivationButton()->Transform();
+    case TutorialExtraStepType::BrickArea:
+      return ActionManager::GetStarInfoPanel()->Transform();
     default:
       return {};
   }
