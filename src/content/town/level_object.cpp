@@ -132,7 +132,7 @@ void BuildLevel(SceneObject& root, const LevelFile& file) {
   auto& controller = root.AddComponent<LevelController>();
   controller.cameraPoint = Marker(root, "CameraPoint").Transform();
   controller.helicopterPoint =
-      Marker(root, "HelicopterPoint", {-0.5f * radius, town.Height() + kHelicopterHeadroom, -0.5f * radius})
+      Marker(root, "HelicopterPoint", {-0.5f * radius, town.Height() + kHelicopterHeadroom, -0.75f * radius})
           .Transform();
   controller.viewRadius = radius + kViewMargin;
   controller.viewHeight = town.Height();
