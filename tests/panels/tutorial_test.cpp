@@ -132,6 +132,16 @@ TEST_F(TutorialTest, TheEndOfARunClosesTheStepAndWhatWasToFollow) {
   EXPECT_EQ(Find("TutorialWindow").Transform().Parent()->Object().Name(), "Home");
 }
 
+TEST_F(TutorialTest, TheBrickStepIsOfferedOnceEvenIfLeftUnfinished) {
+  setup.prefs["Level"] = 2;
+  Launch();
+  Until("Builder");
+  Launch();
+  Wait(2);
+  EXPECT_FALSE(IsVisible("Builder"));
+  EXPECT_TRUE(CanPress("Play"));
+}
+
 TEST_F(TutorialTest, ATutorialObjectStartsItsStepAfterTheOneItListensTo) {
   struct Sign final : TutorialObject {
     int starts = 0;

@@ -28,7 +28,8 @@ void Advance(Step completed, Step next) {
 }  // namespace
 
 void TutorialHelper::OnCreate() {
-  if (IsBrickStepDue()) ActionManager::CollectionRoomFocused.Add(this, &TutorialHelper::OnCollectionRoomFocused);
+  if (IsBrickStepDue())
+    ActionManager::CollectionRoomFocused.Add(this, &TutorialHelper::OnCollectionRoomFocused);
 }
 
 void TutorialHelper::OnStart() {
@@ -45,7 +46,7 @@ void TutorialHelper::OnCollectionRoomFocused(int) {
 
 void TutorialHelper::StartBrickStep() {
   const auto starPanel = TutorialTarget::Of(TutorialExtraStepType::BrickArea);
-  if (!IsBrickStepDue() || !starPanel || !starPanel->Object().ActiveInHierarchy()) return;
+  if (!IsBrickStepDue() || !starPanel->Object().ActiveInHierarchy()) return;
   ActionManager::OnExtraTutorialStepStarted(TutorialExtraStepType::BrickArea);
   ActionManager::CollectionRoomFocused.RemoveAll(this);
   platform::Current().preferences.SetInt(ConstantUtils::PKEY_EXTRA_BRICK, 1);
