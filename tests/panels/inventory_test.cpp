@@ -118,6 +118,15 @@ TEST_F(InventoryTest, EveryKindHasLevelsAndStopsAtItsHighest) {
   }
 }
 
+TEST_F(InventoryTest, TheDropRateCardAlsoPaysSinceEveryBuildingDropsACardAnyway) {
+  StartRun();
+  ActionManager::UpdateInventoryData(Kind::CardDropRate, 1);
+  const float bonus = ActionManager::IncomeMultiplier() - 1;
+  EXPECT_GT(bonus, 0);
+  ActionManager::UpdateInventoryData(Kind::CardDropRate, 1);
+  EXPECT_NEAR(ActionManager::IncomeMultiplier(), 1 + 2 * bonus, 1e-4f);
+}
+
 TEST_F(InventoryTest, ListsTheFunnelInOrderAndExplainsOwnedCards) {
   setup.remoteKeys.emplace_back("inventory_funnel", "Income,None,Damage");
   StartRun();

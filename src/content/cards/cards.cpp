@@ -15,17 +15,20 @@ namespace {
 
 struct CardEntry {
   PLATFORM_FIELDS((InventoryElementType, type, InventoryElementType::None), (std::string, title),
-                  (std::string, icon),
-                  (std::string, description),     // {0} stands for the value, in percent.
-                  (float, percentPerUnit, 1),     // 100 where the value is a share, 1 where it is a chance.
-                  (std::vector<float>, values));  // All that each level grants, from level 1.
+                  (std::string, icon), (std::string, description),  // {0} stands for the value, in percent.
+                  (float, percentPerUnit, 1),    // 100 where the value is a share, 1 where it is a chance.
+                  (std::vector<float>, values),  // All that each level grants, from level 1.
+                  (float,
+                   incomePerLevel));  // A share of more money on the side; {1} stands for it, in percent.
 
   void Validate() const {
     platform::Require(type != InventoryElementType::None, "type is missing");
-    platform::Require(!title.empty() && !icon.empty() && !description.empty(), "a text or the icon is missing");
+    platform::Require(!title.empty() && !icon.empty() && !description.empty(),
+                      "a text or the icon is missing");
     platform::Require(!values.empty() && values.front() > 0, "values must start above 0");
     platform::Require(std::ranges::adjacent_find(values, std::greater_equal()) == values.end(),
                       "values must rise with every level");
+    platform::Require(incomePerLevel >= 0, "incomePerLevel must not be negative");
   }
 };
 
@@ -45,11 +48,16 @@ struct CardFile {
 
 InventoryElementLevelData MakeLevel(const CardFile& file, const CardEntry& card, std::size_t index) {
   const float value = card.values[index];
-  const int percent = static_cast<int>(std::lround(value * card.percentPerUnit));
-  return {.cardBG = card_art::Backing(file.rarityColors[index * file.rarityColors.size() / card.values.size()]),
-          .elementIcon = engine::Sprite::Icon(card.icon),
-          .description = BroventGames::StringExt::FormatWith(card.description, percent),
-          .giftData = {{card.type, value}}};
+  const float income = card.incomePerLevel * static_cast<float>(index + 1);
+  std::vector<InventoryGiftData> gifts{{card.type, value}};
+  if (income > 0) gifts.push_back({InventoryElementType::Income, income});
+  const auto whole = [](float percent) { return static_cast<int>(std::lround(percent)); };
+  return {
+      .cardBG = card_art::Backing(file.rarityColors[index * file.rarityColors.size() / card.values.size()]),
+      .elementIcon = engine::Sprite::Icon(card.icon),
+      .description = BroventGames::StringExt::FormatWith(card.description, whole(value * card.percentPerUnit),
+                                                         whole(income * 100)),
+      .giftData = std::move(gifts)};
 }
 
 }  // namespace
