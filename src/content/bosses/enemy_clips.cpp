@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/state/constant_utils.h"
 #include "gameplay/enemies/enemy_animator_controller.h"
 
 namespace content::bosses {
@@ -111,7 +112,7 @@ void Die(AnimationClip& clip, const Skeleton& s) {
 void AddClips(const Skeleton& skeleton, Rig rig, EnemyAnimatorController& controller,
               engine::Action<> onStrike, engine::Action<> onCast) {
   auto& animator = skeleton.whole->Object().AddComponent<engine::Animator>();
-  animator.selector = EnemyAnimatorController::kSelector;
+  animator.selector = ConstantUtils::ANIM_MODE;
   const auto add = [&](AnimationType type, float seconds) -> AnimationClip& {
     return animator.Add(engine::EnumName(type), seconds, static_cast<int>(type));
   };

@@ -14,8 +14,8 @@
 namespace content {
 namespace {
 
-void AddTapBar(SceneObject& hud) {
-  SceneObject& root = Node(hud, "TapBar", layout::kTapBar);
+void AddTapBar(SceneObject& parent) {
+  SceneObject& root = Node(parent, "TapBar", layout::kTapBar);
   auto& tapBar = root.AddComponent<AutoTapBar>();
   Bar(root, "Bar", palette::kOrange, {});
   Label(root, "Hint", "Tap to speed up!", 32, {{0, 2}, {460, 48}});
@@ -36,7 +36,7 @@ void AddCombat(Stage& stage) {
   stage.systems.AddComponent<ItemListener>().prefabManager =
       engine::resources::Load<PrefabManager>("ScriptableManagers/PrefabManager");
   stage.systems.AddComponent<BulletSoundController>().minPlayCooldown = TheArsenal().shotSoundCooldown;
-  AddTapBar(stage.hud);
+  AddTapBar(stage.runControls);
 }
 
 }  // namespace content

@@ -62,7 +62,8 @@ void BuildingController::ThrowGhostText() {
   const int amount = SaturatingInt(earned);
   const auto number = PoolManager::GetItemFromPool(PoolType::GhostText, ghostTextTR->Position());
   PrefManager::ChangeMoney(amount);
-  number->GetComponent<GhostText>()->Init(*ghostTextTR, earned, colorManager->ghostTextColor);
+  number->GetComponent<GhostText>()->Init(*ghostTextTR, static_cast<float>(amount),
+                                          colorManager->ghostTextColor);
 }
 
 void BuildingController::DecideOnCard() {

@@ -2,10 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/state/constant_utils.h"
 
 void EnemyAnimatorController::OnCreate() {
   animator = Object().GetComponentInChildren<engine::Animator>();
-  activeAnimationType = static_cast<AnimationType>(animator->GetInt(kSelector));
+  activeAnimationType = static_cast<AnimationType>(animator->GetInt(ConstantUtils::ANIM_MODE));
 }
 
 void EnemyAnimatorController::StartAnimation(AnimationType animType, engine::Action<> onAnimStarted,
@@ -28,7 +29,8 @@ void EnemyAnimatorController::StartAnimation(AnimationType animType, engine::Act
 }
 
 void EnemyAnimatorController::SetAnimation(AnimationType type, float speed) {
-  if (std::exchange(activeAnimationType, type) != type) animator->SetInt(kSelector, static_cast<int>(type));
+  if (std::exchange(activeAnimationType, type) != type)
+    animator->SetInt(ConstantUtils::ANIM_MODE, static_cast<int>(type));
   SetAnimationSpeed(speed);
 }
 

@@ -12,8 +12,6 @@ class Animator;
 /// It must come before the enemy on their object.
 class EnemyAnimatorController final : public engine::Component {
  public:
-  static constexpr char kSelector[] = "AnimMode";
-
   AnimationType initialAnimation = AnimationType::Idle;
 
   engine::Ref<engine::Animator> Animator() const { return animator; }

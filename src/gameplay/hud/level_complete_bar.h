@@ -18,8 +18,8 @@ class LevelCompleteBar final : public engine::Component {
   engine::Ref<engine::Slider> slider;  ///< Its value is the number of destroyed pieces.
   engine::Ref<engine::Text> levelTextTMP;
   engine::Ref<engine::Text> brickCountTMP;
-  engine::Ref<engine::Text>
-      bonusBrickCountTMP;  ///< Authored as a format, with {0} for a collection level's bonus.
+  /// Authored as a format, with {0} for a collection level's bonus.
+  engine::Ref<engine::Text> bonusBrickCountTMP;
 
  private:
   void OnCreate() override;

@@ -47,7 +47,7 @@ void GameEndPanel::ShowAfterDelay(PanelType type, engine::Action<> GameManager::
   panelGO = GetPanelGO(type);
   const auto show = [this, announcement] {
     (GameManager::Instance().*announcement)();
-    // The guns fire on behind the revive panel, and may win the level.
+    // A bullet or a bomb that was under way may have won the level behind the revive panel.
     HideAll();
     ActivatePanel(true);
   };

@@ -8,6 +8,7 @@
 #include "foundation/persistence/save_system_controller.h"
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/action_manager.h"
+#include "foundation/state/saturating.h"
 #include "gameplay/rails/hexagonal_path_data.h"
 #include "gameplay/train/wagon.h"
 #include "gameplay/train/wagon_particle_controller.h"
@@ -79,8 +80,8 @@ void Locomotive::AddWagon(std::shared_ptr<WagonSaveData> record) {
 
 void Locomotive::AddWagon() {
   const auto step = RemoteManager::Instance().GetWagonRemoteData(IncrementButtonType::AddWagon);
-  const auto record =
-      std::make_shared<WagonSaveData>(ConnectedWagonCount() + 1, step ? step->level - 1 : kLevelBeyondFunnel);
+  const int level = step ? SaturatingAdd(step->level, -1) : kLevelBeyondFunnel;
+  const auto record = std::make_shared<WagonSaveData>(ConnectedWagonCount() + 1, level);
   trainSaveData->PurchaseNewWagon(record);
   AddWagon(record);
   connectedWagons.back()->Appear();

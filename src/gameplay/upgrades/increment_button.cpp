@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "extension/calc_utils.h"
 #include "extension/string_ext.h"
-#include "foundation/analytics/fb_init.h"
+#include "foundation/analytics/report.h"
 #include "foundation/startup/brovent_sdk_utils.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/constant_utils.h"
@@ -63,7 +63,8 @@ void IncrementButton::UpdateFields() {
 
 void IncrementButton::UpdateActivationFieldInfo() {
   const ActivationFieldType kind = EnumUtils::GetActivationType(price);
-  if (std::exchange(currentActivationFieldType, kind) != kind) EnumUtils::SetActive(activationFields, kind, true);
+  if (std::exchange(currentActivationFieldType, kind) != kind)
+    EnumUtils::SetActive(activationFields, kind, true);
 }
 
 void IncrementButton::SetVisibilityStatus(bool active, int index, engine::Action<> callback) {
@@ -71,11 +72,13 @@ void IncrementButton::SetVisibilityStatus(bool active, int index, engine::Action
   Object().SetActive(active);
   ChangeClickableStatus(active);
   if (!active) return callback();
-  PopIn(Object(), Transform().LocalScale(), kAppearSeconds, std::move(callback), /*startScale=*/0, animationDelay * static_cast<float>(index));
+  PopIn(Object(), Transform().LocalScale(), kAppearSeconds, std::move(callback), /*startScale=*/0,
+        animationDelay * static_cast<float>(index));
 }
 
 void IncrementButton::ChangeButtonMaterial() {
-  for (const auto& image : buttonImages) image->material = isClickable ? defaultButtonMaterial : monochromeMat;
+  for (const auto& image : buttonImages)
+    image->material = isClickable ? defaultButtonMaterial : monochromeMat;
 }
 
 void IncrementButton::AnimateButton() {
@@ -120,7 +123,7 @@ void IncrementButton::OnPaid(ActivationFieldType source) {
   const std::string event = BroventGames::StringExt::FormatWith(ConstantUtils::INCREMENT_BTN_CLICKED,
                                                                 BroventSDKUtils::ToDescription(ButtonType()),
                                                                 EnumUtils::GetEventSuffix(source));
-  FB_Init::Instance().CustomEvent(event, PrefManager::GetLevel());
+  ReportEvent(event);
   OnButtonProcessCompleted();
 }
 

@@ -17,8 +17,8 @@ class OfferScriptable final : public engine::Asset {
   engine::Sprite offerRelatedButtonIcon;    ///< On that face; optional.
   engine::Color bgColor;
   std::string offerTitle;
-  std::string
-      offerDescription;  ///< {1} is the seconds; {0} is the multiplier, or without one the seconds too.
+  /// {1} is the seconds; {0} is the multiplier, or without one the seconds too.
+  std::string offerDescription;
   std::string buttonName;
 
   ::OfferType OfferType() const { return offerType; }

@@ -1,14 +1,18 @@
 #include "panels/offers/rw_offer_button.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/analytics/report.h"
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/constant_utils.h"
 #include "foundation/state/enum_utils.h"
 #include "foundation/state/game_manager.h"
+#include "foundation/state/gates.h"
 #include "foundation/ui/pop_in.h"
 #include "panels/offers/offer_payment.h"
 #include "panels/offers/offer_scriptable.h"
@@ -42,13 +46,9 @@ void RWOfferButton::ShowAsset() {
   buttonNameTMP->text = relatedOfferScriptable->ButtonName();
 }
 
-void RWOfferButton::OnGameStart() {
-  if (ActionManager::AllTutorialsCompleted()) return Appear();
-  ActionManager::OnAllTutorialsCompleted.Add(this, &RWOfferButton::Appear);
-}
+void RWOfferButton::OnGameStart() { WhenTutorialsCompleted({this, &RWOfferButton::Appear}); }
 
 void RWOfferButton::Appear() {
-  ActionManager::OnAllTutorialsCompleted.Remove(this, &RWOfferButton::Appear);
   constexpr float kPopInSeconds = 0.3f;
   Object().SetActive(true);
   PopIn(Object(), engine::Vec3(1), kPopInSeconds);
@@ -57,12 +57,13 @@ void RWOfferButton::Appear() {
 void RWOfferButton::OnRWButtonClicked() {
   if (isOfferActive) return ActionManager::ShowToastMessage(ConstantUtils::WAIT_FOR_ACTIVE_OFFER);
   const OfferType offer = relatedOfferScriptable->OfferType();
-  PayForOffer(offer, "rw_offer_ui_{0}_{1}", this, [this, offer] {
+  PayForOffer(this, [this, offer](std::string_view payment) {
     if (offerRemoteData->HasCooldownValue()) {
       ActionManager::OnRWOfferActivated(offer);
     } else {
       ActionManager::OnRWOfferCompleted(offer);
     }
+    ReportEvent(fmt::format("rw_offer_ui_{0}_{1}", engine::EnumName(offer), payment));
   });
 }
 

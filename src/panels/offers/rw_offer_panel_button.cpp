@@ -1,8 +1,10 @@
 #include "panels/offers/rw_offer_panel_button.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "foundation/analytics/fb_init.h"
+#include "foundation/analytics/report.h"
 #include "foundation/remote/offer_panel_utils.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/enum_utils.h"
@@ -23,16 +25,16 @@ void RWOfferPanelButton::SetButtonValues(OfferType offer, engine::Sprite sprite)
 }
 
 void RWOfferPanelButton::OnButtonClicked() {
-  if (currentActivationFieldType != ActivationFieldType::FirstFree) {
-    return PayForOffer(currentOfferType, "rw_offer_panel_{0}_{1}", this, [this] { Grant(); });
+  const OfferType offer = currentOfferType;
+  if (currentActivationFieldType == ActivationFieldType::FirstFree) {
+    OfferPanelUtils::SetActivationKey(offer);
+    ActionManager::OnRWOfferActivated(offer);
+    ReportEvent(fmt::format("rw_offer_ffree_{0}", engine::EnumName(offer)));
+    return OnButtonProcessCompleted();
   }
-  OfferPanelUtils::SetActivationKey(currentOfferType);
-  FB_Init::Instance().CustomEvent("rw_offer_ffree_" + std::string(engine::EnumName(currentOfferType)),
-                                  PrefManager::GetLevel());
-  Grant();
-}
-
-void RWOfferPanelButton::Grant() {
-  ActionManager::OnRWOfferActivated(currentOfferType);
-  OnButtonProcessCompleted();
+  PayForOffer(this, [this, offer](std::string_view payment) {
+    ReportEvent(fmt::format("rw_offer_panel_{0}_{1}", engine::EnumName(offer), payment));
+    ActionManager::OnRWOfferActivated(offer);
+    OnButtonProcessCompleted();
+  });
 }

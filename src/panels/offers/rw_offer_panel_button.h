@@ -25,7 +25,6 @@ class RWOfferPanelButton final : public engine::Component {
  private:
   void OnCreate() override;
   void OnButtonClicked();
-  void Grant();
 
   OfferType currentOfferType = OfferType::None;
   ActivationFieldType currentActivationFieldType = ActivationFieldType::None;

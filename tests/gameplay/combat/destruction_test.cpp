@@ -1,3 +1,5 @@
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "firing_range.h"
 #include "foundation/framework/brovent_manager.h"
@@ -164,6 +166,22 @@ TEST_F(DestructionTest, TheNumbersOfACollapseDoNotCoverEachOther) {
   EXPECT_GE(shown.size(), 5u);
   Wait(0.6);
   EXPECT_FALSE(engine::FindComponent<GhostText>());
+}
+
+TEST_F(DestructionTest, AuthoringAidsSwapOnlyTheFirstTurretMaterialAndFitAColliderToItsMesh) {
+  Open();
+  const engine::Ref<Shatter> piece = ActionManager::GetShatter({});
+  engine::SceneObject& object = piece->Object();
+  const auto named = [](const char* name) { return std::make_shared<engine::Material>(name); };
+  std::vector materials{named("wall"), named("red turret"), named("blue turret")};
+  object.GetComponent<engine::MeshRenderer>()->SetMaterials(materials);
+  materials[1] = named("gold");
+  object.GetComponentInParents<BuildingController>()->ChangeMaterial(materials[1]);
+  EXPECT_EQ(object.GetComponent<engine::MeshRenderer>()->SharedMaterials(), materials);
+
+  const auto& collider = object.AddComponent<engine::MeshCollider>();
+  piece->FixMeshCollider();
+  EXPECT_EQ(collider.mesh, object.GetComponent<engine::MeshFilter>()->mesh);
 }
 
 }  // namespace

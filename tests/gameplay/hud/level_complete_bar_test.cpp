@@ -19,12 +19,12 @@ class ProgressBar : public GameTest {
     SkipIntroductions();
     Launch();
     Until("Play");
-    EXPECT_FALSE(IsVisible("LevelProgress") || IsVisible("RunControls"));
+    EXPECT_FALSE(IsVisible("LevelProgress") || IsVisible("RunControls/TapBar"));
     BroventManager::Instance().LevelManager()->activeLevel->levelType = type;
     ActionManager::ChangeTimeScaleStatus(true);
     Tap("Play");
     Wait(0.5);
-    EXPECT_TRUE(IsVisible("LevelProgress") && IsVisible("RunControls"));
+    EXPECT_TRUE(IsVisible("LevelProgress") && IsVisible("RunControls/TapBar"));
   }
 
   static void ReportFallen(int pieces) {

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/scene/object_template.h"
+#include "engine/ui/button.h"
 #include "foundation/state/pref_manager.h"
 #include "gameplay/combat/gun_base.h"
 #include "gameplay/rails/hexagonal_path_data.h"
 #include "gameplay/rails/rail_system.h"
+#include "gameplay/train/locomotive_direction_button.h"
 #include "gameplay/train/tween_container.h"
 #include "gameplay/train/wagon_particle_controller.h"
 #include "support/rail_builder.h"
@@ -219,6 +221,53 @@ TEST_F(TrainRunTest, MovesToTheNextRailAfterItsPassAndWinsAfterTheLast) {
   ActionManager::EnemySpawnProcessCompleted();
   EXPECT_EQ(*wins, 1);
   EXPECT_EQ(PrefManager::RailIndex(), 0);
+}
+
+TEST_F(TrainRunTest, ABonusWagonCountsAsBoughtAndAMergeThatCannotBeDoesNotCount) {
+  LaunchWith({3});
+  const auto counted = std::make_shared<std::vector<AchievementType>>();
+  ActionManager::UpdateAchievementData.Add(
+      Owner::Nobody(), [counted](AchievementType type, float) { counted->push_back(type); });
+  ActionManager::HasExtraWagon.Set(Owner::Nobody(), [] { return true; });
+  for (const auto type : {Merge, Speed, AddWagon, Merge}) Complete(type);
+  EXPECT_EQ(WagonLevels(), (Levels{3, 1}));
+  EXPECT_EQ(*counted,
+            (std::vector{AchievementType::BuyWagon, AchievementType::BuyWagon, AchievementType::Merge}));
+}
+
+TEST_F(TrainRunTest, ASecondTrainIsSavedAndTheFirstStaysTheActiveOne) {
+  LaunchWith({2});
+  EXPECT_EQ(ActionManager::AddNewLocomotive()->ConnectedWagonCount(), 1);
+  Relaunch();
+  EXPECT_EQ(engine::FindComponents<Locomotive>().size(), 2u);
+  EXPECT_EQ(WagonLevels(), Levels{2});
+}
+
+TEST_F(TrainRunTest, ADirectionButtonReversesIt) {
+  LaunchWith({0});
+  engine::SceneObject& object = engine::SceneObject::Create("Reverse");
+  auto& button = object.AddComponent<engine::Button>();
+  object.AddComponent<LocomotiveDirectionButton>();
+  EXPECT_GT(SpeedOf(Train()), 0);
+  button.clicked();
+  EXPECT_LT(SpeedOf(Train()), 0);
+}
+
+TEST_F(TrainRunTest, RepeatedHitEffectsLeaveAWagonAsItWas) {
+  LaunchWith({0});
+  Wagon& wagon = WagonAt(0);
+  const FlashEffectItem& looks = wagon.flashableItems.front();
+  for (int hit = 0; hit < 3; ++hit) {
+    wagon.DamageEffect();
+    wagon.FlashEffect();
+    Wait(0.15);
+    EXPECT_GT(wagon.wagonModelParent->LocalScale().x, 1.05f);
+    EXPECT_EQ(looks.rends.front()->SharedMaterials(), looks.flashMats);
+  }
+  wagon.Die();
+  EXPECT_EQ(looks.rends.front()->SharedMaterials(), looks.defaultMats);
+  Wait(0.6);
+  EXPECT_EQ(wagon.wagonModelParent->LocalScale(), Vec3(1));
 }
 
 }  // namespace

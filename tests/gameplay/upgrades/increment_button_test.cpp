@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/state/pref_manager.h"
 #include "support/train_test.h"
 
@@ -141,6 +142,35 @@ TEST_F(IncrementButtonTest, AFullTrainOrASpentFunnelSellsNoWagon) {
   Tap("AddWagon");
   EXPECT_EQ(WagonLevels(), (Levels{1, 3, 5}));
   EXPECT_EQ(TextOf("AddWagon/Face/Level"), "Lv. MAX");
+}
+
+TEST_F(IncrementButtonTest, ListedButtonsAreSwitchedOneWayAndTheOthersTheOther) {
+  StartQuietRun(10000);
+  ActionManager::ChangeIncrementButtonStatus(true, std::array{AddWagon});
+  Tap("Speed");
+  Tap("AddWagon");
+  Wait(0.5);
+  EXPECT_EQ(std::ranges::count(VisibleTexts(), "Button is deactive!"), 1);
+  EXPECT_EQ(GetIncrementButtonLevel(Speed), 0);
+  EXPECT_EQ(WagonLevels(), (Levels{0, 0}));
+
+  ActionManager::ChangeIncrementButtonStatus(false, {});
+  EXPECT_FALSE(ButtonOf(AddWagon).IsClickable());
+  EXPECT_TRUE(ButtonOf(Merge).IsClickable()) << "it only asks the train";
+}
+
+TEST_F(IncrementButtonTest, ASecondBonusRestartsTheText) {
+  StartQuietRun(0);
+  const engine::Text& text = Find<engine::Text>("BonusText");
+  for (const double head : {0.3, 1.7}) {  // While the first one rises, and while it fades.
+    ActionManager::BonusIncrementProcess(AddWagon);
+    Wait(head);
+    ActionManager::BonusIncrementProcess(Merge);
+    Wait(1.4);
+    EXPECT_EQ(text.text, "EXTRA LEVEL!");
+    EXPECT_EQ(text.color.a, 1);
+    EXPECT_NEAR(text.Transform().Position().y, ButtonOf(Merge).Transform().Position().y + 0.75f, 0.01f);
+  }
 }
 
 }  // namespace
