@@ -35,15 +35,7 @@ class GameTest : public LoggedTest, protected playtest::Driver {
     Until([] { return engine::scenes::CurrentName() == "Main"; });
   }
 
-  /// Sets up a player who has been shown everything once and has no daily gift waiting.
-  void SkipIntroductions() {
-    for (const char* flag : {"ExtraBrickTutorial", "CardPanelActive", "spin_count"}) setup.prefs[flag] = 1;
-    setup.prefs["tutorial_index"] = 1002;
-    setup.prefs["first_open"] = "true";
-    setup.remoteKeys.emplace_back("daily_gift_panel_active", "false");
-  }
-
-  /// Launches as that player, presses Play, and lets the run's controls appear.
+  /// Launches as a player who needs no introductions, presses Play, and lets the run's controls appear.
   void StartRun() {
     SkipIntroductions();
     Launch();

@@ -24,6 +24,8 @@ struct LevelReport {
 /// closes what is in the way, taps, and spends money on merges and wagons. It acts only as a finger.
 class AutoPlayer {
  public:
+  bool buys = true;  ///< Without it the train stays as it is.
+
   explicit AutoPlayer(Driver& driver) : driver(driver) {}
 
   // Both start from wherever the game stands, and throw `Failure` when the level gets no nearer to its end.

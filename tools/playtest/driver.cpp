@@ -30,6 +30,13 @@ Driver::Driver(std::uint32_t seed, engine::UtcTime date)
 
 Driver::~Driver() = default;
 
+void Driver::SkipIntroductions() {
+  for (const char* flag : {"ExtraBrickTutorial", "CardPanelActive", "spin_count"}) setup.prefs[flag] = 1;
+  setup.prefs["tutorial_index"] = 1002;
+  setup.prefs["first_open"] = "true";
+  setup.remoteKeys.emplace_back("daily_gift_panel_active", "false");
+}
+
 void Driver::Boot() {
   Quit();
   app::Options options = setup.options;
@@ -129,13 +136,17 @@ void Driver::SetNetwork(bool connected) {
   if (services) services->network.SetConnected(connected);
 }
 
-platform::Picture Driver::Shot() {
+void Driver::Draw() {
   if (surface) {
     surface->Resize(screen.info.width, screen.info.height);
   } else {
     surface.emplace(screen.info.width, screen.info.height);
   }
   engine::DrawFrame();
+}
+
+platform::Picture Driver::Shot() {
+  Draw();
   return surface->ReadPixels();
 }
 

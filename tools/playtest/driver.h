@@ -47,7 +47,10 @@ class Driver {
   LaunchSetup setup;
 
   explicit Driver(std::uint32_t seed = 1, engine::UtcTime date = kDefaultDate);
-  ~Driver();
+  virtual ~Driver();
+
+  /// Sets up a player who has been shown everything once and has no daily gift waiting.
+  void SkipIntroductions();
 
   /// Quits the game if it runs, launches it and runs its first frame. Throws `engine::LaunchError`.
   void Boot();
@@ -61,7 +64,7 @@ class Driver {
   /// Seconds stepped since the driver was made, whatever the time scale.
   double Elapsed() const { return clock.Seconds(); }
 
-  void Frame();
+  virtual void Frame();
   void Frames(long count);
   void Wait(double seconds);
 
@@ -85,7 +88,9 @@ class Driver {
   /// Lasts across launches, and may be set before the first.
   void SetNetwork(bool connected);
 
-  /// Draws the game as it stands. The first picture makes the GL context.
+  /// Draws the game as it stands. The first time makes the GL context.
+  void Draw();
+
   platform::Picture Shot();
   void Shot(const std::filesystem::path& file) { platform::SavePng(Shot(), file); }
 

@@ -8,8 +8,7 @@
 namespace content {
 namespace {
 
-std::shared_ptr<LevelScriptable> LoadLevel(int number) {
-  const town::LevelFile file = town::LoadLevelFile(number);
+std::shared_ptr<LevelScriptable> MakeLevel(const town::LevelFile& file) {
   auto level = std::make_shared<LevelScriptable>();
   level->levelType = file.type;
   level->dropCardTypes = file.cards;
@@ -19,10 +18,15 @@ std::shared_ptr<LevelScriptable> LoadLevel(int number) {
 
 }  // namespace
 
+void RegisterLevel(int number, std::function<town::LevelFile()> load) {
+  engine::resources::Add(ConstantUtils::LEVELS_PATH + std::to_string(number),
+                         [load] { return MakeLevel(load()); });
+}
+
 void RegisterLevels() {
   const int count = town::LevelFileCount();
   for (int number = 1; number <= count; ++number) {
-    engine::resources::Add(ConstantUtils::LEVELS_PATH + std::to_string(number), [number] { return LoadLevel(number); });
+    RegisterLevel(number, [number] { return town::LoadLevelFile(number); });
   }
 }
 

@@ -15,6 +15,8 @@ OffscreenSurface::OffscreenSurface(int width, int height) {
 }
 
 void OffscreenSurface::Resize(int newWidth, int newHeight) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (width == newWidth && height == newHeight) return;
   width = newWidth;
   height = newHeight;
   const auto attach = [this](GLuint buffer, GLenum format, GLenum attachment) {
@@ -22,7 +24,6 @@ void OffscreenSurface::Resize(int newWidth, int newHeight) {
     glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
   attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {

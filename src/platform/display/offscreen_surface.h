@@ -13,7 +13,7 @@ class OffscreenSurface {
   /// Throws `engine::LaunchError` when the machine has no OpenGL ES 3.
   OffscreenSurface(int width, int height);
 
-  /// Discards what was drawn, and binds the framebuffer.
+  /// Binds the framebuffer. Another size discards what was drawn.
   void Resize(int newWidth, int newHeight);
 
   /// What was drawn so far.

@@ -1,0 +1,39 @@
+#include "bench/timed_driver.h"
+
+#include <cstdlib>
+
+#include <GLES3/gl3.h>
+
+#include "bench/samples.h"
+#include "engine/audio/audio.h"
+#include "engine/render/gl.h"
+#include "engine/scene/scenes.h"
+#include "foundation/state/constant_utils.h"
+
+namespace bench {
+
+TimedDriver::TimedDriver() { setup.options.screen.size = {540, 1170}; }
+
+void TimedDriver::Frame() {
+  const Stopwatch watch;
+  Driver::Frame();
+  FrameCost cost{.logicMs = watch.Milliseconds()};
+  if (draws) {
+    Draw();
+    glFinish();
+    cost.drawCalls = engine::gl::FrameStatistics().drawCalls;
+    cost.triangles = static_cast<int>(engine::gl::FrameStatistics().triangles);
+  }
+  cost.frameMs = watch.Milliseconds();
+  costs.push_back(cost);
+}
+
+void TimedDriver::Launch() {
+  Boot();
+  // Sounds are made and mixed as ever, and then go nowhere.
+  setenv("ALSOFT_DRIVERS", "null", true);
+  engine::audio::OpenDevice();
+  Until([] { return engine::scenes::CurrentName() == ConstantUtils::MAIN_SCENE; });
+}
+
+}  // namespace bench
