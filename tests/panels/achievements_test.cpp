@@ -1,4 +1,5 @@
 #include "foundation/persistence/data_manager.h"
+#include "foundation/state/owed_rewards.h"
 #include "panels/achievements/achievement_element.h"
 #include "panels/achievements/achievement_panel_controller.h"
 #include "panels/achievements/achievement_panel_data_controller.h"
@@ -11,16 +12,21 @@ using enum AchievementType;
 class AchievementsTest : public RewardTest {
  protected:
   static std::vector<AchievementElementData> Levels(AchievementType type) {
-    return engine::resources::Load<AchievementScriptable>("Achievements/" + engine::EnumName(type))->achievementElementData;
+    return engine::resources::Load<AchievementScriptable>("Achievements/" + engine::EnumName(type))
+        ->achievementElementData;
   }
 
-  static int Gift(AchievementType type, int level) { return static_cast<int>(Levels(type).at(level).achievementGiftData.value); }
+  static int Gift(AchievementType type, int level) {
+    return static_cast<int>(Levels(type).at(level).achievementGiftData.value);
+  }
 
   static void Reach(AchievementType type, int level) {
     ActionManager::UpdateAchievementData(type, static_cast<float>(Levels(type).at(level).targetValue));
   }
 
-  static auto Stored() { return DataManager::ReadJson<AchievementPanelSaveData>().value().at(0).elementSaveData; }
+  static auto Stored() {
+    return DataManager::ReadJson<AchievementPanelSaveData>().value().at(0).elementSaveData;
+  }
   static auto Rows() { return engine::FindComponents<AchievementElement>(engine::Inactive::Include); }
 
   void Collect() {
@@ -119,6 +125,13 @@ TEST_F(AchievementsTest, TheDayCycleTakesTheSetsInTurn) {
   Wait(61);
   EXPECT_EQ(Rows().at(0)->AchievementType(), UseOffer);
   EXPECT_EQ(PrefManager::GetAchievementDayIndex(), 1);
+}
+
+TEST_F(AchievementsTest, MoneyThatWasStillFlyingAtAQuitCountsInTheNextLaunch) {
+  StartMenu();
+  std::ignore = OwedRewards::Record(CurrencyType::Money, 70);
+  StartMenu();
+  EXPECT_EQ(Stored()[0]->value, 70);
 }
 
 }  // namespace

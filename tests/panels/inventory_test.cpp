@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/game_manager.h"
+#include "foundation/state/pref_manager.h"
 #include "gameplay/buildings/building_controller.h"
 #include "panels/inventory/inventory_element.h"
 #include "panels/inventory/inventory_element_scriptable.h"
@@ -146,6 +147,25 @@ TEST_F(InventoryTest, ListsTheFunnelInOrderAndExplainsOwnedCards) {
     Tap(closer);
     EXPECT_FALSE(explained()) << closer;
   }
+}
+
+TEST_F(InventoryTest, TheEndOfARunDuringTheInventoryLessonReleasesItsPause) {
+  StartRun();
+  PrefManager::SetIsCardPanelActive(false);
+  Drop(Kind::Damage);
+  Until([] { return CanPress("Continue"); });
+  Tap("Continue");
+  Until([] { return CanPress("TutorialWindow"); });
+  ActionManager::GameEnd(true);
+  EXPECT_EQ(engine::time::Scale(), 1);
+}
+
+TEST_F(InventoryTest, ASavedLevelBeyondTheCardsLastGrantsTheLast) {
+  StartRun();
+  const auto levels = Card(Kind::Damage).inventoryElementLevels;
+  ActionManager::UpdateInventoryData(Kind::Damage, static_cast<int>(levels.size()) + 3);
+  StartRun();
+  EXPECT_FLOAT_EQ(ActionManager::DamageMultiplier(), 1 + levels.back().giftData[0].value);
 }
 
 }  // namespace

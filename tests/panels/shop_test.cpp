@@ -1,3 +1,4 @@
+#include "foundation/state/game_manager.h"
 #include "panels/shop/shop_gem_item.h"
 #include "panels/shop/shop_tap_menu.h"
 #include "support/reward_test.h"
@@ -15,7 +16,8 @@ class ShopTest : public RewardTest {
 
   /// World units from the viewport's top down to the section's.
   static float Depth(const std::string& section) {
-    return Find("Sections").RectTransform().WorldCorners()[1].y - Find(section + "Section").RectTransform().WorldCorners()[1].y;
+    return Find("Sections").RectTransform().WorldCorners()[1].y -
+           Find(section + "Section").RectTransform().WorldCorners()[1].y;
   }
 };
 
@@ -67,7 +69,8 @@ TEST_F(ShopTest, RepeatedRequestsCountOnceAndLeaveTheWheelsPauseAlone) {
   setup.prefs["Level"] = 4;
   StartMenu();
   Open("Wheel");
-  for (const auto status : {CallbackStatus::Start, CallbackStatus::Start, CallbackStatus::Complete, CallbackStatus::Complete}) {
+  for (const auto status :
+       {CallbackStatus::Start, CallbackStatus::Start, CallbackStatus::Complete, CallbackStatus::Complete}) {
     ActionManager::OnShopStatusChanged(status);
     EXPECT_EQ(CanPress("MoneyTab"), status == CallbackStatus::Start);
     EXPECT_TRUE(IsPaused());
@@ -89,6 +92,18 @@ TEST_F(ShopTest, TheFirstTouchEndsTheScrollHintForGood) {
   Launch();
   Open("Shop");
   EXPECT_FALSE(engine::FindObject("ScrollHint"));
+}
+
+TEST_F(ShopTest, SectionsStopAtTheViewportsTopBelowANotch) {
+  StartMenu();
+  screen.info.safeArea.height -= 90;
+  GameManager::Instance().RestartLevel();
+  Wait(0.5);
+  for (const auto& [counter, section] : {std::pair("MoneyCounter", "Money"), {"TicketCounter", "Tickets"}}) {
+    Open(counter);
+    EXPECT_NEAR(Depth(section), 0, 0.01) << section;
+    Tap("Close");
+  }
 }
 
 }  // namespace

@@ -89,4 +89,18 @@ TEST_F(WheelTest, FurtherSpinsCostAWholeAdvertisementAndNoTicket) {
   EXPECT_TRUE(IsPaused());
 }
 
+TEST_F(WheelTest, TheFlapperTicksUntilThePrizeIsReached) {
+  LaunchAtLevel(4, 0);
+  int ticks = 0;
+  ActionManager::PlayAudio.Add(The<WheelOfFortune>(), [&](SoundType sound, auto&&...) {
+    ticks += sound == SoundType::SpinTick;
+    return engine::Ref<engine::AudioSource>();
+  });
+  Until("AdSpin");
+  const auto& slots = The<WheelOfFortune>().wheelData->wheelSlots;
+  const auto prize = std::ranges::find(slots, The<WheelOfFortune>().designatedOrderPrizes.at(0),
+                                       &WheelSlotInfo::wheelSlotType);
+  EXPECT_EQ(ticks, 80 + (prize - slots.begin()));
+}
+
 }  // namespace

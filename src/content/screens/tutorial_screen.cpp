@@ -88,7 +88,7 @@ void AddHint(SceneObject& parent) {
   hint.tutorialExtraTextInfos = {
       Hint(ExtraStep::ClickInventory, "Cards make you stronger.\nOpen your collection!", anchor::kTop,
            {0, -760}),
-      Hint(ExtraStep::BrickArea, "Let's furnish a room!\nHold the star to build.", anchor::kBottom,
+      Hint(ExtraStep::BrickArea, "Let's furnish a room!\nTap the star to build.", anchor::kBottom,
            {190, kBuilderLevel + 200}),
   };
 }

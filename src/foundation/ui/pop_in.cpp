@@ -12,9 +12,19 @@ void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, en
            float startScale, float delay) {
   engine::tween::Kill(panel.HashCode());
   engine::tween::Scale(panel.Transform(), fullScale, seconds)
-      .From(startScale).Delay(delay)
+      .From(startScale)
+      .Delay(delay)
       .Ease(engine::Ease::OutBack)
       .RealTime()
       .Id(panel.HashCode())
       .OnComplete(std::move(onComplete));
+}
+
+void ShowPopUp(bool shown, engine::Ref<engine::SceneObject> dimmer, engine::SceneObject& panel,
+               engine::Vec3 fullScale, float seconds, engine::Action<> onComplete) {
+  if (dimmer) dimmer->SetActive(shown);
+  panel.SetActive(shown);
+  if (shown) return PopIn(panel, fullScale, seconds, std::move(onComplete));
+  engine::tween::Kill(panel.HashCode());
+  onComplete();
 }

@@ -9,5 +9,10 @@ engine::Vec3 SizeForScreen(engine::SceneObject& panel);
 
 /// Grows a panel from `startScale` to `fullScale` with a little overshoot, in real time. The tween's id is
 /// the panel object's hash code; one that runs under that id is killed first, and never completes.
-void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete = {},
-           float startScale = 0, float delay = 0);
+void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds,
+           engine::Action<> onComplete = {}, float startScale = 0, float delay = 0);
+
+/// Shows or hides a panel and its dimmer, if it has one. Opening pops the panel in and then calls
+/// `onComplete`; closing ends a pop-in and calls it at once.
+void ShowPopUp(bool shown, engine::Ref<engine::SceneObject> dimmer, engine::SceneObject& panel,
+               engine::Vec3 fullScale, float seconds, engine::Action<> onComplete = {});

@@ -7,6 +7,7 @@
 #include "foundation/state/game_manager.h"
 #include "foundation/state/lockable_room.h"
 #include "foundation/state/pref_manager.h"
+#include "foundation/ui/pulse.h"
 
 namespace tween = engine::tween;
 
@@ -36,11 +37,7 @@ void PlayButton::OnPointerDown(const engine::PointerEvent&) {
 void PlayButton::OnDailyGiftPanelStateCompleted() {
   if (std::exchange(giftStepOver, true)) return;
   RefreshVisibility();
-  tween::Scale(Transform(), Transform().LocalScale() * kPulseScale, kPulseSeconds)
-      .Ease(engine::Ease::OutBack)
-      .Loops(engine::kEndless, engine::Loop::Yoyo)
-      .RealTime()
-      .Id(HashCode());
+  Pulse(Transform(), kPulseScale, kPulseSeconds).Ease(engine::Ease::OutBack).Id(HashCode());
 }
 
 void PlayButton::OnActiveCollectionRoomChanged(int roomIndex) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/tween/tween.h"
 #include "extension/component_ext.h"
 #include "extension/log.h"
 #include "foundation/analytics/report.h"
@@ -19,7 +18,14 @@
 #include "panels/achievements/achievement_panel_button.h"
 #include "panels/gifts/reset_cycle.h"
 
+namespace {
+
 namespace Log = BroventGames::Log;
+
+constexpr float kPopInSeconds = 0.3f;
+constexpr float kGlideSeconds = 0.4f;
+
+}  // namespace
 
 void AchievementPanelController::OnStart() {
   for (const auto& button : missionButtons) button->ControlButton(false);
@@ -42,15 +48,18 @@ bool AchievementPanelController::ReadSets() {
     Log::ErrorMessage("Achievement Panel deactivated (RemoteData null or not exist!)");
     return false;
   }
-  std::erase_if(remoteData, [](const AchievementRemoteData& set) { return set.IsAllAchievementsCompleted(); });
-  if (remoteData.empty()) Log::Message("All achievements already completed, so there is no more achievement!");
+  std::erase_if(remoteData,
+                [](const AchievementRemoteData& set) { return set.IsAllAchievementsCompleted(); });
+  if (remoteData.empty())
+    Log::Message("All achievements already completed, so there is no more achievement!");
   return !remoteData.empty();
 }
 
 void AchievementPanelController::CreateDefaultAchievement(bool addCallback) {
   const auto onBuilt = [this, addCallback] {
     endTimerGO->SetActive(false);
-    if (addCallback) Run::After(2 * engine::time::kPhysicsStep, {this, &AchievementPanelController::InitButtons});
+    if (addCallback)
+      Run::After(2 * engine::time::kPhysicsStep, {this, &AchievementPanelController::InitButtons});
   };
   CreateTimeDependElements(remoteData.front(), {this, onBuilt});
 }
@@ -60,7 +69,8 @@ void AchievementPanelController::CreateDailyAchievement() {
     if (!time || remoteData.empty()) return;
     const DateTime now = *time;
     if (IsNever(PrefManager::GetAchievementFirstTime())) PrefManager::SetAchievementFirstTime(now);
-    const auto cycle = ResetCycle::At(now, PrefManager::GetAchievementFirstTime(), remoteData.front().timeInterval);
+    const auto cycle =
+        ResetCycle::At(now, PrefManager::GetAchievementFirstTime(), remoteData.front().timeInterval);
     PrefManager::SetAchievementDayIndex(cycle.number);
 
     const auto onBuilt = [this, minutes = cycle.remainingMinutes] {
@@ -73,7 +83,8 @@ void AchievementPanelController::CreateDailyAchievement() {
 }
 
 engine::Routine AchievementPanelController::RemainingTimeIE(int minutes) {
-  return CountDownToReset(offerEndTimeText, offerEndTimeColor, minutes, {this, &AchievementPanelController::CreateDailyAchievement});
+  return CountDownToReset(offerEndTimeText, offerEndTimeColor, minutes,
+                          {this, &AchievementPanelController::CreateDailyAchievement});
 }
 
 void AchievementPanelController::CreateTimeDependElements(const AchievementRemoteData& set,
@@ -116,8 +127,9 @@ void AchievementPanelController::DestroyRows() {
 
 void AchievementPanelController::InitButtons() {
   WhenTutorialsCompleted({this, [this] {
-    for (const auto& button : missionButtons) button->Init({this, [this] { ControlPanel(true, true); }});
-  }});
+                            for (const auto& button : missionButtons)
+                              button->Init({this, [this] { ControlPanel(true, true); }});
+                          }});
 }
 
 void AchievementPanelController::CheckCurrentAchievementsClear() {
@@ -130,21 +142,20 @@ void AchievementPanelController::Debug() {
 }
 
 void AchievementPanelController::ControlPanel(bool active, bool sendEvent) {
-  panelGO->SetActive(active);
-  dimeBG->SetActive(active);
   hold.Set(active);
-  if (active) {
-    PopIn(*panelGO, defaultPanelScale, 0.3f, {this, &AchievementPanelController::CenterScroll});
-  } else {
-    engine::tween::Kill(panelGO->HashCode());
-  }
+  const auto onComplete = [this, active] {
+    if (active) CenterScroll();
+  };
+  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, kPopInSeconds, {this, onComplete});
   if (sendEvent) ReportEvent(active ? "achievement_panel_activated" : "achievement_panel_deactivated");
 }
 
 void AchievementPanelController::CenterScroll() {
-  const auto row = std::ranges::find_if(createdElements, [](const auto& row) { return row->IsCollectable(); });
+  const auto row =
+      std::ranges::find_if(createdElements, [](const auto& row) { return row->IsCollectable(); });
   if (row == createdElements.end()) return;
-  UIExt::GlideTo(*scrollRect, UIExt::ScrollToCenterPosition(*scrollRect, (*row)->ElementRectTR()), 0.4f);
+  UIExt::GlideTo(*scrollRect, UIExt::ScrollToCenterPosition(*scrollRect, (*row)->ElementRectTR()),
+                 kGlideSeconds);
 }
 
 void AchievementPanelController::OnAchievementTutorialHandRequested(engine::Ref<engine::Transform> parent,

@@ -12,6 +12,7 @@
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
 #include "foundation/ui/pop_in.h"
+#include "foundation/ui/pulse.h"
 #include "panels/gifts/daily_gift_item_scriptable.h"
 #include "panels/gifts/daily_gift_product.h"
 #include "platform/culture.h"
@@ -28,7 +29,8 @@ constexpr float kSlideSeconds = 0.4f;
 
 /// The cards of a remote list, in its order. A name without an asset is skipped.
 std::vector<std::shared_ptr<const DailyGiftItemScriptable>> LoadCards(std::string_view funnel) {
-  const auto assets = engine::resources::LoadAll<DailyGiftItemScriptable>(DailyGiftItemScriptable::kResourceFolder);
+  const auto assets =
+      engine::resources::LoadAll<DailyGiftItemScriptable>(DailyGiftItemScriptable::kResourceFolder);
   std::vector<std::shared_ptr<const DailyGiftItemScriptable>> cards;
   for (const DailyGiftRemoteItem& item : EnumUtils::ConvertDailyGiftRemoteKey(funnel)) {
     const auto found = std::ranges::find_if(assets, [&](const auto& asset) {
@@ -58,7 +60,8 @@ void DailyGiftPanel::OnStart() {
   if (remote.DailyGiftPanelActive()) productScriptables = LoadCards(remote.DailyGiftFunnel());
   if (productScriptables.empty()) return Finish();
 
-  dailyGiftPanelSetting = engine::resources::Load<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath);
+  dailyGiftPanelSetting =
+      engine::resources::Load<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath);
   claimButton->clicked.Add(this, &DailyGiftPanel::OnClaimButtonClicked);
   panelGODefaultScale = SizeForScreen(*panelGO);
   CreateDailyGiftItems();
@@ -75,10 +78,8 @@ void DailyGiftPanel::CreateDailyGiftItems(engine::Action<> onComplete) {
 void DailyGiftPanel::Open(int today, engine::Action<> onComplete) {
   PrefManager::SetDailyGiftIndex(today);
   CreateProductTemplate();
-  tween::Scale(claimButton->Transform(), claimButton->Transform().LocalScale() * kPulseScale, kPulseSeconds)
+  Pulse(claimButton->Transform(), kPulseScale, kPulseSeconds)
       .Ease(engine::Ease::OutBack)
-      .Loops(engine::kEndless, engine::Loop::Yoyo)
-      .RealTime()
       .Id(claimButton->HashCode());
 
   // The cards are made above the screen, where nobody sees the panel fill.
@@ -118,7 +119,8 @@ void DailyGiftPanel::SlideIn() {
 }
 
 void DailyGiftPanel::CreateProductTemplate() {
-  productTemplate = dailyGiftPanelSetting->ProductTemplatePrefab().Instantiate(contentTR).GetComponent<ProductTemplate>();
+  productTemplate =
+      dailyGiftPanelSetting->ProductTemplatePrefab().Instantiate(contentTR).GetComponent<ProductTemplate>();
 }
 
 SlotData DailyGiftPanel::GetSlotTR() {
@@ -128,12 +130,8 @@ SlotData DailyGiftPanel::GetSlotTR() {
 }
 
 void DailyGiftPanel::ActivatePanel(bool active, engine::Action<> onComplete) {
-  dimeBG->SetActive(active);
-  panelGO->SetActive(active);
   hold.Set(active);
-  if (active) return PopIn(*panelGO, panelGODefaultScale, kPopInSeconds, std::move(onComplete));
-  tween::Kill(panelGO->HashCode());
-  onComplete();
+  ShowPopUp(active, dimeBG, *panelGO, panelGODefaultScale, kPopInSeconds, std::move(onComplete));
 }
 
 void DailyGiftPanel::OnClaimButtonClicked() {

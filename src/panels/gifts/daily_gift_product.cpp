@@ -4,11 +4,10 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/analytics/fb_init.h"
+#include "foundation/analytics/report.h"
 #include "foundation/framework/run.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/constant_utils.h"
-#include "foundation/state/pref_manager.h"
 #include "panels/gifts/daily_gift_item_scriptable.h"
 #include "panels/hud/money_particle.h"
 
@@ -40,7 +39,7 @@ void DailyGiftProduct::OnGiftCollected(engine::Action<> onComplete) {
 
   std::string event = fmt::format("{}_{}", ConstantUtils::DailyGiftCollected, itemScriptable->ProductName());
   std::erase(event, ' ');
-  FB_Init::Instance().CustomEvent(event, PrefManager::GetLevel());
+  ReportEvent(event);
 
   const MoneyParticle::Flight flight{.from = Transform().Position(),
                                      .scaleFactor = kIconScale,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/tween/tween.h"
 #include "extension/log.h"
 #include "foundation/framework/run.h"
 #include "foundation/remote/funnel_parsers.h"
@@ -15,7 +14,13 @@
 #include "panels/gifts/free_rw_panel_button.h"
 #include "panels/gifts/reset_cycle.h"
 
+namespace {
+
 namespace Log = BroventGames::Log;
+
+constexpr float kPopInSeconds = 0.3f;
+
+}  // namespace
 
 void FreeGiftPanelController::OnStart() {
   panelActivationButton->SetStatus(false);
@@ -52,7 +57,8 @@ void FreeGiftPanelController::ClearExistElements() {
 
 void FreeGiftPanelController::PrepareCycle(DateTime now) {
   if (IsNever(PrefManager::GetFreeGiftFirstTime())) PrefManager::SetFreeGiftFirstTime(now);
-  const auto cycle = ResetCycle::At(now, PrefManager::GetFreeGiftFirstTime(), remoteData.front().timeInterval);
+  const auto cycle =
+      ResetCycle::At(now, PrefManager::GetFreeGiftFirstTime(), remoteData.front().timeInterval);
   if (cycle.number != PrefManager::GetFreeGiftCycle()) {
     PrefManager::SetFreeGiftCycle(cycle.number);
     PrefManager::SetCollectedGiftIndex(0);
@@ -99,7 +105,8 @@ void FreeGiftPanelController::OfferButton() {
 }
 
 engine::Routine FreeGiftPanelController::RemainingTimeIE(int remainingTotalMinutes) {
-  return CountDownToReset(offerEndTimeText, offerEndTimeColor, remainingTotalMinutes, {this, [this] { StartRoutine(ResetIE()); }});
+  return CountDownToReset(offerEndTimeText, offerEndTimeColor, remainingTotalMinutes,
+                          {this, [this] { StartRoutine(ResetIE()); }});
 }
 
 engine::Routine FreeGiftPanelController::ResetIE() {
@@ -110,13 +117,12 @@ engine::Routine FreeGiftPanelController::ResetIE() {
 }
 
 bool FreeGiftPanelController::AwaitsAdvertisement() const {
-  const auto cards = contentTR->Object().GetComponentsInChildren<FreeRWGiftElement>(engine::Inactive::Include);
+  const auto cards =
+      contentTR->Object().GetComponentsInChildren<FreeRWGiftElement>(engine::Inactive::Include);
   return std::ranges::any_of(cards, [](const auto& card) { return card->AwaitsAdvertisement(); });
 }
 
 void FreeGiftPanelController::ControlPanel(bool active) {
-  panelGO->SetActive(active);
-  dimeBG->SetActive(active);
   hold.Set(active);
-  active ? PopIn(*panelGO, defaultPanelScale, 0.3f) : engine::tween::Kill(panelGO->HashCode());
+  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, kPopInSeconds);
 }

@@ -5,6 +5,7 @@
 #include "foundation/analytics/report.h"
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/action_manager.h"
+#include "foundation/ui/pulse.h"
 #include "panels/uikit/ui_button_lock.h"
 
 namespace tween = engine::tween;
@@ -28,11 +29,7 @@ void FreeRWPanelButton::Init(engine::Action<> onButtonClick) {
 }
 
 void FreeRWPanelButton::OnButtonUnlocked() {
-  tween::Scale(animatableIconTR, animatableIconTR->LocalScale() * 1.1f, 0.4f)
-      .Ease(Ease::InOutSine)
-      .Loops(engine::kEndless, Loop::Yoyo)
-      .RealTime()
-      .Id(animatableIconTR->HashCode());
+  Pulse(*animatableIconTR, 1.1f, 0.4f).Ease(Ease::InOutSine).Id(animatableIconTR->HashCode());
 
   constexpr engine::Vec3 kTilt{0, 0, 30};
   warningIconSequence =

@@ -13,7 +13,8 @@ constexpr float kPopInSeconds = 0.4f;
 }  // namespace
 
 void SettingsPanelBase::OnStart() {
-  const auto panelButtons = Object().GetComponentsInChildren<SettingsPanelButtonBase>(engine::Inactive::Include);
+  const auto panelButtons =
+      Object().GetComponentsInChildren<SettingsPanelButtonBase>(engine::Inactive::Include);
   for (const auto& button : panelButtons) button->InitializeButton();
 }
 
@@ -38,9 +39,6 @@ void StandardSettingsPanel::OnStart() {
 }
 
 void StandardSettingsPanel::ControlPanel(bool isActive) {
-  dimeBG->SetActive(isActive);
-  panelGO->SetActive(isActive);
   hold.Set(isActive);
-  engine::tween::Kill(panelGO->HashCode());
-  if (isActive) PopIn(*panelGO, panelDefaultScale, kPopInSeconds);
+  ShowPopUp(isActive, dimeBG, *panelGO, panelDefaultScale, kPopInSeconds);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/input/input.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas.h"
 #include "foundation/state/pref_manager.h"
 #include "foundation/ui/ui_ext.h"
 #include "panels/shop/shop_hand.h"
@@ -21,12 +20,16 @@ constexpr char kHintId[] = "TutorialHand";
 }  // namespace
 
 void TapMenuButton::OnCreate() {
-  button->clicked.Add(this, [this] { Object().GetComponentInParents<ShopTapMenu>()->OnTapMenuButton(*this); });
+  button->clicked.Add(this,
+                      [this] { Object().GetComponentInParents<ShopTapMenu>()->OnTapMenuButton(*this); });
 }
 
 void TapMenuButton::ActivateTap(bool active) {
   tween::Kill(HashCode());
-  tween::Tint(image, active ? engine::kWhite : passiveColor, kTabSeconds).Ease(Ease::Linear).RealTime().Id(HashCode());
+  tween::Tint(image, active ? engine::kWhite : passiveColor, kTabSeconds)
+      .Ease(Ease::Linear)
+      .RealTime()
+      .Id(HashCode());
 }
 
 void ShopTapMenu::OnEnable() {
@@ -55,7 +58,8 @@ void ShopTapMenu::OnSliderValueChange() {
 }
 
 engine::Ref<TapMenuButton> ShopTapMenu::ButtonOf(ShopTabButtonTypes type) const {
-  const auto found = std::ranges::find_if(tabButtons, [type](const auto& tab) { return tab->MenuType() == type; });
+  const auto found =
+      std::ranges::find_if(tabButtons, [type](const auto& tab) { return tab->MenuType() == type; });
   return found == tabButtons.end() ? nullptr : *found;
 }
 
@@ -70,16 +74,18 @@ void ShopTapMenu::ActivateButton(TapMenuButton& button, bool directSet) {
 }
 
 float ShopTapMenu::ScrollTarget(const TapMenuButton& button) const {
-  // In canvas units like the distance that it corrects, or sections would land elsewhere at each resolution.
-  const float screenHeight = engine::Canvas::PixelRect().height / engine::Canvas::ScaleFactor();
-  return UIExt::ScrollToCenterPosition(*shopScroll, button.FocusPoint(), {.bottom = kFocusInset - screenHeight / 2});
+  // Not the screen's pixels: sections would land elsewhere at each resolution, and under each notch.
+  const float pageHeight = RectTransform().Size().y;
+  return UIExt::ScrollToCenterPosition(*shopScroll, button.FocusPoint(),
+                                       {.bottom = kFocusInset - pageHeight / 2});
 }
 
 void ShopTapMenu::OnStart() {
   if (PrefManager::HasActivationKey(ShopUtil::PKEY_FIRST_OPEN)) return;
   const engine::Ref<engine::SceneObject> hand = shopHand.Instantiate(Transform());
   hand->GetComponent<ShopHand>()->InitAnim(HandAnimType::Scroll);
-  tween::Value(shopScroll, 1.f, 0.75f, 1, [scroll = shopScroll](float position) { scroll->SetVerticalPosition(position); })
+  tween::Value(shopScroll, 1.f, 0.75f, 1,
+               [scroll = shopScroll](float position) { scroll->SetVerticalPosition(position); })
       .Ease(Ease::Linear)
       .Loops(2, engine::Loop::Yoyo)
       .RealTime()

@@ -39,9 +39,10 @@ class TapMenuButton final : public engine::Component {
 };
 
 /// The shop's tab bar, which scrolls to a section and follows the scrolling. It also shows the scroll hint.
+/// Its object is the page, which covers the safe area.
 class ShopTapMenu final : public engine::Component {
  public:
-  /// A focus point comes to rest above the viewport's centre, by half the screen's height less this.
+  /// A focus point comes to rest above the viewport's centre, by half this object's height less this.
   static constexpr float kFocusInset = 250;
 
   std::vector<engine::Ref<TapMenuButton>> tabButtons;

@@ -6,11 +6,12 @@
 #include "extension/string_ext.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/ui/pop_in.h"
+#include "foundation/ui/pulse.h"
 #include "panels/tutorial/tutorial_display.h"
 
 namespace {
 
-constexpr float kPulseGrowth = 0.06f;
+constexpr float kPulseScale = 1.06f;
 constexpr float kPulseSeconds = 0.45f;
 
 }  // namespace
@@ -23,7 +24,8 @@ void TutorialText::OnCreate() {
       this, [this](TutorialStepType step) { Show(FindTutorialInfo(tutorialFocusPanelTextInfos, step)); });
   OnTutorialClosed(this, [this] { Close(); });
   if (!ActionManager::AllTutorialsCompleted()) {
-    ActionManager::IncrementButtonProcessCompleted.Add(this, &TutorialText::OnIncrementButtonProcessCompleted);
+    ActionManager::IncrementButtonProcessCompleted.Add(this,
+                                                       &TutorialText::OnIncrementButtonProcessCompleted);
   }
   text = Object().GetComponentInChildren<engine::Text>();
   image = Object().GetComponent<engine::Image>();
@@ -55,11 +57,7 @@ void TutorialText::Show(const TutorialHint<Step>* hint) {
   text->text = hint->text;
   text->color = hint->textColor;
   image->color = hint->backgroundColor;
-  engine::tween::Scale(Transform(), initialScale * kPulseGrowth, kPulseSeconds)
-      .Relative()
-      .Loops(engine::kEndless, engine::Loop::Yoyo)
-      .RealTime()
-      .Id(HashCode());
+  Pulse(Transform(), kPulseScale, kPulseSeconds).Id(HashCode());
 }
 
 void TutorialText::Close() {

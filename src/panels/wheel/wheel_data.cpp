@@ -9,7 +9,7 @@
 void WheelData::Change() {
   totalChance = 0;
   for (const WheelSlotInfo& slot : wheelSlots) totalChance += slot.chance;
-  for (WheelSlotInfo& slot : wheelSlots) slot.chanceString = fmt::format("{}/{}", slot.chance, totalChance);
+  for (WheelSlotInfo& slot : wheelSlots) slot.SetChanceString(fmt::format("{}/{}", slot.chance, totalChance));
 }
 
 void WheelData::FixMoneyAmounts() {

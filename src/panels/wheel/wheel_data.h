@@ -19,6 +19,10 @@ struct WheelSlotInfo {
   engine::Sprite icon{};
   std::string chanceString{};  ///< Such as "10/80", for whoever tunes the weights.
 
+  const std::string& Name() const { return name; }
+  void SetName(std::string text) { name = std::move(text); }
+  void SetChanceString(std::string text) { chanceString = std::move(text); }
+
   bool IsMoney() const { return wheelSlotType <= WheelSlotType::Money5; }
   CurrencyType Currency() const { return IsMoney() ? CurrencyType::Money : CurrencyType::Ticket; }
 };

@@ -12,6 +12,7 @@
 #include "foundation/framework/run.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/saturating.h"
+#include "foundation/ui/pulse.h"
 #include "panels/hud/money_particle.h"
 #include "panels/wheel/wheel_parts.h"
 
@@ -27,6 +28,8 @@ constexpr char buttonTweenID[] = "WheelButtonTweens";
 
 constexpr float kOpeningSeconds = 0.6f;
 constexpr float kAutomaticSpinDelay = 0.61f;
+constexpr float kButtonPulseScale = 1.15f;
+constexpr float kButtonPulseSeconds = 0.6f;
 constexpr float kLightRoundSeconds = 2;
 constexpr float kSpinSeconds = 5;
 constexpr int kSlotsBeforePrize = 80;  ///< Ten full turns.
@@ -84,10 +87,7 @@ void WheelOfFortune::PlayOpening() {
 
   const Vec3 buttonScale = spinAdButton->Transform().LocalScale();
   for (const auto& button : SpinButtons()) {
-    tween::Scale(button->Transform(), buttonScale * 0.15f, 0.6f)
-        .Relative()
-        .Loops(engine::kEndless, engine::Loop::Yoyo)
-        .RealTime()
+    Pulse(button->Transform(), kButtonPulseScale, kButtonPulseSeconds)
         .Id(buttonTweenID)
         .OnKill(button, [button, buttonScale] { button->Transform().SetLocalScale(buttonScale); });
   }
