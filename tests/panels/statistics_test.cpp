@@ -40,7 +40,10 @@ TEST_F(Statistics, AWinBeforeTheFirstSecondShowsNoTime) {
   Wait(2);
   Tap("Play");
   Win();
-  EXPECT_EQ(TextOf("Statistics"), "Level 1 00:00");
+  EXPECT_EQ(TextOf("Statistics/Level"), "Level 1");
+  EXPECT_EQ(TextOf("Clock/Time"), "00:00");
+  EXPECT_EQ(TextOf("Statistics/Cards"), "");
+  EXPECT_FALSE(IsVisible("Crown"));
 }
 
 TEST_F(Statistics, TheClockStandsStillInAPauseAndBetweenALossAndTheRevive) {

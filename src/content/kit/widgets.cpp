@@ -14,7 +14,7 @@ namespace {
 using engine::Image;
 using engine::Sprite;
 
-constexpr float kTabletPanelScale = 0.9f;
+constexpr float kTabletPanelScale = 0.95f;
 constexpr Vec2 kMenuButtonSize{140, 140};
 constexpr Vec2 kCloseButtonSize{116, 116};
 constexpr float kBarInset = 6;

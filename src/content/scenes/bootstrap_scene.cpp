@@ -22,6 +22,7 @@ using engine::Sprite;
 
 constexpr float kLogoSeconds = 1.6f;
 constexpr float kGroundLevel = -250;
+constexpr float kHorizon = kGroundLevel + 90;
 constexpr auto kSky = Color::Hex(0x5BBEF5);
 constexpr auto kGrass = Color::Hex(0x7ACB4E);
 constexpr auto kTimber = Color::Hex(0x9A6238);
@@ -29,12 +30,21 @@ constexpr auto kTimber = Color::Hex(0x9A6238);
 void AddTrack(SceneObject& logo) {
   constexpr int kSleepersEachWay = 16;
   constexpr float kWidth = 6000;
-  Picture(logo, "Grass", {}, {{0, kGroundLevel - 30 - kWidth / 2}, Vec2(kWidth)}, kGrass);
+  Picture(logo, "Grass", {}, {{0, kHorizon - kWidth / 2}, Vec2(kWidth)}, kGrass);
   for (int i = -kSleepersEachWay; i <= kSleepersEachWay; ++i) {
     Picture(logo, "Sleeper", sprites::Pill(), {{100.f * static_cast<float>(i), kGroundLevel - 26}, {62, 24}},
             kTimber);
   }
   Picture(logo, "Rail", {}, {{0, kGroundLevel - 8}, {kWidth, 16}}, palette::kNight);
+}
+
+/// The town that is in for it, on the horizon.
+void AddSkyline(SceneObject& logo) {
+  constexpr std::pair<const char*, float> kSights[]{{"🌲", -720}, {"🏠", -580}, {"🌳", -440}, {"🏡", -300},
+                                                    {"🌲", 270},  {"🏰", 420},  {"🌳", 590},  {"🏠", 730}};
+  for (const auto& [icon, x] : kSights) {
+    Picture(logo, "Sight", Sprite::Icon(icon), {{x, kHorizon + 72}, {170, 170}});
+  }
 }
 
 /// The locomotive runs into a pile of bricks, and the name springs up as they fly.
@@ -44,9 +54,11 @@ void AddLogo(SceneObject& canvas) {
   SceneObject& logo = Node(canvas, "Logo", {{}, {1080, 1000}});
   auto& rays =
       Picture(logo, "Rays", sprites::SunRays(), {{0, 180}, {1500, 1500}}, engine::kWhite.WithAlpha(0.3f));
+  AddSkyline(logo);
   AddTrack(logo);
+  Label(logo, "Motto", "All aboard. Nothing left standing.", 54, {{0, kGroundLevel - 190}, {980, 90}});
   auto& train = Picture(logo, "Locomotive", Sprite::Icon("🚂"), {{0, kGroundLevel + 125}, {270, 270}});
-  auto& title = Label(logo, "Title", "Rubbleline", 160, {{0, 200}, {1000, 240}});
+  auto& title = Label(logo, "Title", "Rubbleline", 160, {{0, 260}, {1000, 240}});
   title.color = palette::kYellow;
 
   const engine::Ref handler = &logo.AddComponent<SDKLogoAnimationEventHandler>();

@@ -28,6 +28,7 @@ void AddCameraRig(Stage& stage) {
   rig.camera = camera;
   rig.fieldOfView = 32;
   rig.fixedLens = true;
+  rig.framing.alignment.y = 0.25f;  // Towers and the columns of buttons want the room above the loop.
 
   auto& movement = camera.Object().AddComponent<CameraMovement>();
   movement.virtualCamera = rig;
@@ -36,7 +37,8 @@ void AddCameraRig(Stage& stage) {
   auto& framing = turntable.AddComponent<LevelFraming>();
   framing.rig = rig;
   framing.turntable = turntable.Transform();
-  framing.pitch = 48;
+  // The width limits the loop on a tall screen, which a steeper view fills; the height does on a tablet.
+  framing.pitch = {{{4.f / 3, 43}, {16.f / 9, 47}, {19.5f / 9, 55}}};
   framing.menuMargins = layout::kMenuMargins;
   framing.runMargins = layout::kRunMargins;
 }

@@ -30,16 +30,16 @@ enum Order {
 inline constexpr float kBannerHeight = 165;
 
 // From the top down.
-inline constexpr Place kCounterRow{{-60, -70}, {930, 110}, anchor::kTop};
-inline constexpr Place kSettingsButton{{-72, -70}, {112, 112}, anchor::kTopRight};
+inline constexpr Place kCounterRow{{-62, -70}, {876, 112}, anchor::kTop};
+inline constexpr Place kSettingsButton{{-85, -70}, {112, 112}, anchor::kTopRight};
 inline constexpr Place kProgressBar{{0, -180}, {700, 90}, anchor::kTop};
-inline constexpr Place kLevelMap{{0, -272}, {440, 80}, anchor::kTop};
+inline constexpr Place kLevelMap{{0, -276}, {440, 80}, anchor::kTop};
 inline constexpr float kColumnTop = 150;
 
 // From the bottom up, during a run.
-inline constexpr Place kUpgradeRow{{0, kBannerHeight + 125}, {1040, 230}, anchor::kBottom};
-inline constexpr Place kTapBar{{0, kBannerHeight + 278}, {620, 52}, anchor::kBottom};
-inline constexpr Place kOfferRow{{0, kBannerHeight + 395}, {1040, 150}, anchor::kBottom};
+inline constexpr Place kUpgradeRow{{0, kBannerHeight + 132}, {1040, 230}, anchor::kBottom};
+inline constexpr Place kTapBar{{0, kBannerHeight + 292}, {620, 52}, anchor::kBottom};
+inline constexpr Place kOfferRow{{0, kBannerHeight + 418}, {1040, 150}, anchor::kBottom};
 
 // The menu: the rooms stand on a sheet that rises from the bottom edge, with the Play button in front.
 inline constexpr float kRoomSheetHeight = 1060;
@@ -49,6 +49,6 @@ inline constexpr Place kPlayButton{{0, kBannerHeight + 100}, {500, 160}, anchor:
 inline constexpr engine::Padding kMenuMargins{
     .left = 110, .right = 110, .top = 150, .bottom = kRoomSheetHeight};
 inline constexpr engine::Padding kRunMargins{
-    .left = 10, .right = 10, .top = 330, .bottom = kBannerHeight + 480};
+    .left = 16, .right = 16, .top = 330, .bottom = kBannerHeight + 505};
 
 }  // namespace content::layout

@@ -16,7 +16,7 @@ using engine::Sprite;
 
 static_assert(layout::kRaisedCounters == StatusBarFieldsController::kRaisedOrder);
 
-constexpr int kCounterCount = 4;
+constexpr int kCounterCount = 3;
 constexpr Vec2 kCounterSize{layout::kCounterRow.size.x / kCounterCount, layout::kCounterRow.size.y};
 
 /// Flights scale an icon by 17 to 27, which makes it 70 to 115 across.
@@ -36,11 +36,11 @@ engine::Template FlyingIcon(std::string name, Sprite (*sprite)()) {
 
 /// A dark plate with the amount, and the icon over its left end. Gives the icon.
 SceneObject& DrawCounter(SceneObject& parent, Sprite icon) {
-  SceneObject& plate = Picture(parent, "Plate", sprites::Pill(), {{10, 0}, {kCounterSize.x - 30, 68}},
+  SceneObject& plate = Picture(parent, "Plate", sprites::Pill(), {{8, 0}, {kCounterSize.x - 52, 72}},
                                palette::kNight.WithAlpha(0.82f))
                            .Object();
-  Label(plate, "Amount", "0", 38).RectTransform().Stretch({.left = 51, .right = 7});
-  return Picture(parent, "Icon", std::move(icon), {{42, 2}, {80, 80}, anchor::kLeft}).Object();
+  Label(plate, "Amount", "0", 42).RectTransform().Stretch({.left = 54, .right = 14});
+  return Picture(parent, "Icon", std::move(icon), {{48, 2}, {88, 88}, anchor::kLeft}).Object();
 }
 
 StatusBarField AddCounter(SceneObject& row, CurrencyType currency, Sprite sprite, ShopTabButtonTypes tab) {
@@ -65,7 +65,6 @@ void AddCounters(SceneObject& layer) {
       AddCounter(row, CurrencyType::Gem, sprites::Gem(), ShopTabButtonTypes::GemPacks),
       AddCounter(row, CurrencyType::Ticket, sprites::Ticket(), ShopTabButtonTypes::TicketPacks),
   };
-  BrickCounter(row, "BrickCounter");
 }
 
 void AddFlights(SceneObject& layer) {

@@ -23,6 +23,7 @@ void BuildCard(SceneObject& root) {
   card.productIcon = Picture(root, "Picture", {}, {{116, 4}, {182, 140}, anchor::kLeft});
   card.giftNameText = Caption(root, "Name", "", 34, {{-50, 44}, {310, 48}});
   card.giftDescriptionText = Label(root, "Gift", "", 48, {{-50, -14}, {310, 72}});
+  card.giftDescriptionText->color = palette::kYellow;
   card.giftNameText->alignment = card.giftDescriptionText->alignment = engine::TextAnchor::MiddleLeft;
 
   // The button is grey, until the deal's turn lays a blue face over it.

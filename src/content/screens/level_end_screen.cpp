@@ -45,10 +45,11 @@ void AddStatisticCard(StatisticCardType type, std::string_view icon, std::string
 }
 
 void BuildStatisticCard(SceneObject& root) {
-  PlaceAt(root, {{}, {620, 70}});
+  PlaceAt(root, {{}, {680, 92}});
+  Picture(root, "Row", sprites::Tile());
   auto& card = root.AddComponent<StatisticInfoCard>();
-  card.cardIcon = Picture(root, "Icon", {}, {{50, 0}, {64, 64}, anchor::kLeft});
-  card.cardTextTMP = Caption(root, "Text", "", 40, {{40, 0}, {520, 66}});
+  card.cardIcon = Picture(root, "Icon", {}, {{62, 4}, {64, 64}, anchor::kLeft});
+  card.cardTextTMP = Caption(root, "Text", "", 38, {{40, 4}, {540, 66}});
 }
 
 void AddStatistics(SceneObject& card) {
@@ -57,18 +58,20 @@ void AddStatistics(SceneObject& card) {
   statistics.levelTextTMP = Caption(block, "Level", "", 72, {{0, -160}, {600, 100}, anchor::kTop});
 
   SceneObject& well =
-      Picture(block, "Clock", sprites::Well(), {{0, -310}, {620, 170}, anchor::kTop}, palette::kWell)
+      Picture(block, "Clock", sprites::Well(), {{0, -325}, {680, 210}, anchor::kTop}, palette::kWell)
           .Object();
-  Picture(well, "Icon", Sprite::Icon("⏱"), {{-190, 2}, {120, 120}});
-  statistics.gameTimeTextTMP = Label(well, "Time", "", 100, {{55, 4}, {340, 140}});
+  Picture(well, "Icon", Sprite::Icon("⏱"), {{-200, 2}, {140, 140}});
+  Caption(well, "Heading", "Town down in", 38, {{55, 62}, {340, 56}});
+  statistics.gameTimeTextTMP = Label(well, "Time", "", 100, {{55, -24}, {340, 140}});
 
   SceneObject& crown =
-      Picture(well, "Crown", Sprite::Icon("👑"), {{10, 50}, {130, 130}, anchor::kTopRight}).Object();
+      Picture(well, "Crown", Sprite::Icon("👑"), {{-24, 56}, {130, 130}, anchor::kTopRight}).Object();
   crown.Transform().SetLocalEulerAngles({0, 0, -16});
   Label(crown, "Record", "Record!", 36, {{0, -10}, {180, 50}, anchor::kBottom}).color = palette::kYellow;
   statistics.crownGO = crown;
 
-  SceneObject& lines = Node(block, "Cards", {{0, -475}, {620, 140}, anchor::kTop});
+  Caption(block, "LogHeading", "Driver's log", 36, {{0, -476}, {680, 52}, anchor::kTop});
+  SceneObject& lines = Node(block, "Cards", {{0, -556}, {680, 92}, anchor::kTop});
   lines.AddComponent<engine::LayoutGroup>();
   statistics.statisticCardsParent = lines.Transform();
   statistics.statisticCardPrefab = engine::Template::Rect("StatisticCard", BuildStatisticCard);
@@ -96,14 +99,16 @@ SceneObject& WinPanel(SceneObject& holder) {
   SceneObject& panel = Node(holder, "WinPanel");
   TurningRays(panel, {kTrophy, {1500, 1500}}, kSunlight);
   Picture(panel, "Glow", sprites::Glow(), {kTrophy, {900, 900}}, kSunlight);
+  // Behind the cup and the card, which stay readable.
+  for (const float side : {-1.f, 1.f}) Confetti(panel, {side * 470, -100}, side * -7);
   AddTrophy(panel, kTrophy);
 
-  SceneObject& card = TitledCard(panel, "Card", "Demolished!", palette::kOrange, {{0, -60}, {880, 800}}).card;
+  SceneObject& card =
+      TitledCard(panel, "Card", "Demolished!", palette::kOrange, {{0, -100}, {880, 880}}).card;
   AddStatistics(card);
   panel.AddComponent<GameWinScreen>().nextButton =
       TextButton(card, "Next", "Next", palette::kConfirm, kMainButton).button;
 
-  for (const float side : {-1.f, 1.f}) Confetti(panel, {side * 500, -300}, side * -7);
   auto& fanfare = panel.AddComponent<engine::AudioSource>();
   fanfare.clip = sounds::Fanfare();
   fanfare.playOnAwake = true;

@@ -16,8 +16,8 @@ namespace content {
 namespace {
 
 constexpr int kMarkersInGroup = 4;
-constexpr float kMarkerSize = 68;
-constexpr float kMarkerGap = 42;
+constexpr float kMarkerSize = 78;
+constexpr float kMarkerGap = 36;
 
 void AddMusic(Stage& stage) {
   SceneObject& music = Marker(stage.systems, "MenuMusic");
@@ -37,17 +37,17 @@ void AddPlayButton(Stage& stage) {
 void AddProgressBar(Stage& stage) {
   SceneObject& root = Node(stage.hud, "LevelProgress", layout::kProgressBar);
   auto& bar = root.AddComponent<LevelCompleteBar>();
-  bar.slider = Bar(root, "Progress", palette::kYellow, {{-50, 0}, {420, 54}});
+  bar.slider = Bar(root, "Progress", palette::kYellow, {{-76, 0}, {372, 54}});
 
   const Place left{{50, 0}, {100, 100}, anchor::kLeft};
   SceneObject& badge = Picture(root, "LevelBadge", sprites::RoundButton(), left, palette::kOrange).Object();
   bar.levelTextTMP = Label(badge, "LevelNumber", "", 50, {{0, 4}, {76, 70}});
 
-  const Place right{{-80, 0}, {160, 58}, anchor::kRight};
+  const Place right{{-100, 0}, {204, 58}, anchor::kRight};
   SceneObject& plate =
       Picture(root, "Bricks", sprites::Pill(), right, palette::kNight.WithAlpha(0.8f)).Object();
   Picture(plate, "Icon", sprites::Brick(), {{4, 0}, {74, 74}, anchor::kLeft});
-  bar.brickCountTMP = Label(plate, "BrickCount", "", 38, {{18, 0}, {108, 54}});
+  bar.brickCountTMP = Label(plate, "BrickCount", "", 38, {{19, 0}, {154, 54}});
   bar.bonusBrickCountTMP = Label(plate, "BrickBonus", "+{0}", 56, {{}, {150, 70}});
   bar.bonusBrickCountTMP->color = palette::kYellow;
 }
@@ -56,7 +56,7 @@ void BuildLevelMarker(SceneObject& root) {
   PlaceAt(root, {{}, Vec2(kMarkerSize)});
   auto& marker = root.AddComponent<LevelMapLevelInfo>();
   marker.bgImage = Picture(root, "Disc", sprites::RoundButton(), {}, palette::kAdvertisement);
-  marker.levelTMP = Label(root, "Number", "", 34, {{0, 3}, {54, 50}});
+  marker.levelTMP = Label(root, "Number", "", 36, {{0, 3}, {74, 52}});
   marker.passedElementColor = palette::kConfirm;
 }
 

@@ -19,7 +19,7 @@ namespace {
 using engine::Image;
 using engine::Sprite;
 
-constexpr Vec2 kOfferButtonSize{184, 140};
+constexpr Vec2 kOfferButtonSize{180, 140};
 
 void AddCountdown(SceneObject& face, Place place) {
   SceneObject& dial = Picture(face, "Countdown", sprites::Circle(), place, palette::kNight).Object();
@@ -50,11 +50,11 @@ void AddOfferButton(SceneObject& row, std::shared_ptr<const OfferScriptable> off
   auto& button = parts.object.AddComponent<RWOfferButton>();
   button.relatedOfferScriptable = std::move(offer);
   button.buttonBG = parts.background;
-  button.buttonIcon = Picture(parts.face, "Icon", {}, {{-22, 32}, {96, 96}});
-  button.buttonNameTMP = Label(parts.face, "Name", "", 32, {{0, 36}, {172, 48}, anchor::kBottom});
-  const Place corner{{-34, -18}, {70, 70}, anchor::kTopRight};
+  button.buttonIcon = Picture(parts.face, "Icon", {}, {{-24, 28}, {88, 88}});
+  button.buttonNameTMP = Label(parts.face, "Name", "", 30, {{0, 36}, {168, 48}, anchor::kBottom});
+  const Place corner{{-34, -20}, {64, 64}, anchor::kTopRight};
   SceneObject& ticketSign = Picture(parts.face, "TicketSign", sprites::RoundButton(), corner).Object();
-  Picture(ticketSign, "Ticket", sprites::Ticket(), {{0, 2}, {58, 58}});
+  Picture(ticketSign, "Ticket", sprites::Ticket(), {{0, 2}, {52, 52}});
   button.activationFields = {
       {ActivationFieldType::RW, Picture(parts.face, "AdSign", sprites::Advertisement(), corner).Object()},
       {ActivationFieldType::Ticket, ticketSign},
@@ -66,7 +66,7 @@ void AddOfferRow(Stage& stage) {
   SceneObject& row = Node(stage.hud, "OfferRow", layout::kOfferRow);
   auto& group = row.AddComponent<engine::LayoutGroup>();
   group.columns = engine::LayoutGroup::kOneRow;
-  group.spacing = {24, 0};
+  group.spacing = {18, 0};
   for (auto& offer : engine::resources::LoadAll<OfferScriptable>(ConstantUtils::RW_OFFERS_SC_PATH)) {
     AddOfferButton(row, std::move(offer));
   }

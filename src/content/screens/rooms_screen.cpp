@@ -121,7 +121,7 @@ void AddRooms(Stage& stage) {
   canvas.roomBG = AddBackground(sheet, canvas.settings->roomSettings.front().bgColor);
   canvas.roomsParentTR = Node(sheet, "RoomStrip", AtRoom({}, kRoomSize)).RectTransform();
   canvas.roomTitleTMP = Label(sheet, "RoomTitle", "", 50, {{215, -72}, {350, 80}, anchor::kTopLeft});
-  const SceneObject& bricks = BrickCounter(sheet, "RoomBricks", {-160, -72}, anchor::kTopRight);
+  const SceneObject& bricks = BrickCounter(sheet, "RoomBricks", {-170, -72}, anchor::kTopRight);
   AddLock(sheet);
   AddArrow(sheet, "PreviousRoom", RoomDirectionButtonType::Prev)
       .clicked.Add(&canvas, &CollectionCanvas::PreviousRoom);

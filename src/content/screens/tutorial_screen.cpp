@@ -17,7 +17,7 @@ namespace {
 using Step = TutorialStepType;
 using ExtraStep = TutorialExtraStepType;
 
-constexpr Vec2 kUpgradeWindow{290, 268};
+constexpr Vec2 kUpgradeWindow{346, 262};
 constexpr float kBuilderLevel = layout::kRoomSheetHeight + 60;
 
 /// Lifts a part of the window above the dimmer, wherever it is moved.
@@ -54,7 +54,7 @@ void AddFocus(SceneObject& parent) {
   focus.tutorialFocusAreaInfos = {{Step::AddWagon, kUpgradeWindow},
                                   {Step::MergeWagon, kUpgradeWindow},
                                   {Step::AddMoreWagon, kUpgradeWindow}};
-  focus.tutorialExtraFocusAreaInfos = {{ExtraStep::ClickInventory, {176, 204}},
+  focus.tutorialExtraFocusAreaInfos = {{ExtraStep::ClickInventory, {168, 204}},
                                        {ExtraStep::BrickArea, {280, 280}}};
   focus.focusAreaPanel = panel;
   focus.tapText = tapText;

@@ -11,14 +11,21 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kButtonSize{252, layout::kUpgradeRow.size.y};  ///< All four fit in the row.
+constexpr Vec2 kButtonSize{312, layout::kUpgradeRow.size.y};  ///< Narrower when all four are in the row.
 constexpr float kIconHeight = 14;
+
+/// Spans a button's face, whatever its width, at that height above the middle.
+void Across(SceneObject& element, float level, float height, float inset) {
+  engine::RectTransform& rect = element.RectTransform();
+  rect.SetAnchors(anchor::kLeft, anchor::kRight);
+  rect.SetOffsets({inset, level - height / 2}, {-inset, level + height / 2});
+}
 
 /// The round sticker on a button's corner that offers another way of paying.
 SceneObject& Sticker(SceneObject& face, std::string name, engine::Sprite icon, Color color) {
-  const Place corner{{-30, 48}, {76, 76}, anchor::kBottomRight};
+  const Place corner{{-42, 53}, {72, 72}, anchor::kBottomRight};
   SceneObject& sticker = Picture(face, std::move(name), sprites::RoundButton(), corner, color).Object();
-  Picture(sticker, "Icon", std::move(icon), {{0, 3}, {56, 56}});
+  Picture(sticker, "Icon", std::move(icon), {{0, 3}, {52, 52}});
   return sticker;
 }
 
@@ -27,16 +34,17 @@ Kind& UpgradeButton(SceneObject& row, IncrementButtonType type, std::string titl
   const ButtonParts parts = BlankButton(row, engine::EnumName(type), color, {{}, kButtonSize});
   Kind& button = parts.object.AddComponent<Kind>();
   button.buttonScriptable = LoadUpgrade(type);
-  Label(parts.face, "Title", std::move(title), 35, {{0, 80}, {214, 56}});
+  Across(Label(parts.face, "Title", std::move(title), 38).Object(), 80, 56, 18);
   button.iconImage =
       Picture(parts.face, "Icon", button.buttonScriptable->ButtonIcon(), {{0, kIconHeight}, {184, 92}});
 
   SceneObject& plate =
-      Picture(parts.face, "Plate", sprites::Pill(), {{0, -62}, {216, 56}}, palette::kNight.WithAlpha(0.55f))
-          .Object();
+      Picture(parts.face, "Plate", sprites::Pill(), {}, palette::kNight.WithAlpha(0.55f)).Object();
+  Across(plate, -62, 56, 20);
   SceneObject& affordable = Picture(plate, "MoneyBadge", sprites::BarFill(), {}, palette::kConfirm).Object();
-  Picture(plate, "Money", sprites::Money(), {{26, 0}, {52, 52}, anchor::kLeft});
-  button.priceText = Label(plate, "Price", "", 38, {{2, 2}, {112, 54}});
+  Picture(plate, "Money", sprites::Money(), {{32, 0}, {54, 54}, anchor::kLeft});
+  button.priceText = Label(plate, "Price", "", 40);
+  Across(button.priceText->Object(), 2, 56, 50);
   button.activationFields = {
       {ActivationFieldType::Currency, affordable},
       {ActivationFieldType::Ticket,
@@ -51,9 +59,9 @@ Kind& UpgradeButton(SceneObject& row, IncrementButtonType type, std::string titl
 
 void AddLevelLine(AddWagonIncrementButton& button) {
   SceneObject& icon = button.iconImage->Object();
-  PlaceAt(icon, {{-66, kIconHeight}, {92, 92}});
-  button.levelTextTMP =
-      Label(icon.Transform().Parent()->Object(), "Level", "", 30, {{50, kIconHeight}, {132, 90}});
+  PlaceAt(icon, {{0, kIconHeight - 2}, {88, 88}, {0.25f, 0.5f}});
+  button.levelTextTMP = Label(icon.Transform().Parent()->Object(), "Level", "", 30,
+                              {{0, kIconHeight - 2}, {132, 90}, {0.68f, 0.5f}});
   button.levelTextPrefix = "Lv. {0}\n{1}/{2}";
 }
 
@@ -65,6 +73,7 @@ void AddUpgradeRow(Stage& stage) {
   auto& arrangement = row.AddComponent<engine::LayoutGroup>();
   arrangement.columns = engine::LayoutGroup::kOneRow;
   arrangement.spacing = {18, 0};
+  arrangement.widestCell = kButtonSize.x;
   row.AddComponent<IncrementButtonsManager>();
   AddLevelLine(UpgradeButton<AddWagonIncrementButton>(row, AddWagon, "Add Wagon", palette::kOrange));
   UpgradeButton<MergeIncrementButton>(row, Merge, "Merge", palette::kPink);

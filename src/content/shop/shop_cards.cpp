@@ -34,6 +34,7 @@ void AddCard(SceneObject& shelf, const ShopOffer& offer, const CardLayout& layou
   item.productImage = Picture(card, "Picture", {}, layout.picture);
   item.frameTitleText = Caption(card, "Title", "", layout.titleSize, layout.title);
   item.productInfoText = Label(card, "Info", "", layout.infoSize, layout.info);
+  item.productInfoText->color = palette::kYellow;
 
   const ButtonParts buy = BlankButton(card, "Buy", palette::kGems, layout.button);
   item.gemButton = buy.button;
@@ -79,7 +80,7 @@ void AddGemSources(SceneObject& shelf) {
   Picture(hoard, "Rays", sprites::SunRays(), {{}, {380, 380}});
   Picture(hoard, "Gems", CurrencyHeap(GiftType::Gem, kLargestHeap), {{}, {338, 260}});
   AddGemSource(shelf, "🏆", "Achievements", "Smash, earn and boost, then claim your gems under Goals.");
-  AddGemSource(shelf, "📅", "Daily Gift", "Come back every day. The seventh gift holds the most gems.");
+  AddGemSource(shelf, "🎁", "Daily Gift", "Come back every day. The seventh gift holds the most gems.");
 }
 
 }  // namespace content

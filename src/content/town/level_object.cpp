@@ -52,11 +52,11 @@ void AddGunZone(SceneObject& rail, const Track& track, int node, GunLockType typ
   zone.AddComponent<GunLockTrigger>().gunLockType = type;
 }
 
-RailSystem& AddRails(SceneObject& root, const TownPlan& town) {
+RailSystem& AddRails(LevelController& level, const TownPlan& town) {
   // A car touches a zone with its nose, so the zone that frees its gun lies this far beyond the tunnel.
   constexpr int kNodesToLeave = 3;
   const Track& track = town.track;
-  auto& system = Marker(root, "RailSystem").AddComponent<RailSystem>();
+  auto& system = Marker(level.Object(), "RailSystem").AddComponent<RailSystem>();
   SceneObject& rail = Marker(system.Object(), "Rail");
   rail.AddComponent<Rail>();
 
@@ -66,7 +66,10 @@ RailSystem& AddRails(SceneObject& root, const TownPlan& town) {
     nodes.emplace_back(
         Marker(path, "Node", Lifted(track.Node(i), Track::kRailHeight)).AddComponent<PathNode>());
   }
-  for (const auto& node : nodes) node->FillNeighbours();
+  for (const auto& node : nodes) {
+    node->FillNeighbours();
+    level.outline.emplace_back(node->Transform());
+  }
 
   for (const Vec2& point : town.freePoints) {
     Marker(rail, "Point", Lifted(point)).AddComponent<Point>().pointTypes = {PointType::Spawn,
@@ -144,7 +147,7 @@ void BuildLevel(SceneObject& root, const LevelFile& file) {
   buildings.AddComponent<BuildingsManager>();
   for (const BuildingPlan& building : town.buildings) AddBuilding(buildings, building);
 
-  RailSystem& rails = AddRails(root, town);
+  RailSystem& rails = AddRails(controller, town);
   const Ref<SceneObject> bosses = AddBosses(root, town, file.bosses);
   rails.onInitialized.Add(&rails, [] {
     if (const auto wagons = engine::FindComponent<WagonManager>()) wagons->InitializeWagonSystem();

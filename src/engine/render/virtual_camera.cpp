@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int kCirclePoints = 48;
 constexpr float kSettleSeconds = 0.15f;
 
 /// The share of a distance that is left after this frame.
@@ -30,10 +29,10 @@ class ViewFit {
     highReach = glm::max(highReach, Vec2(center) - high * center.z + radius * glm::sqrt(1.f + high * high));
   }
 
-  Vec3 Eye() const {
+  Vec3 Eye(Vec2 alignment) const {
     const Vec2 depths = (lowReach - highReach) / (high - low);
     const float z = std::min(depths.x, depths.y);
-    return {(lowReach + highReach + (low + high) * z) / 2.f, z};
+    return {glm::mix(lowReach + low * z, highReach + high * z, alignment), z};
   }
 
  private:
@@ -68,20 +67,12 @@ Vec3 VirtualCamera::FramingShift(const Camera& output) {
     if (target) fit.Hold(toLocal(target->Position()), radius);
   }
   if (lookAt && framing.height != 0) fit.Hold(toLocal(lookAt->Position() + kUp * framing.height), 0);
-  if (lookAt && framing.groundRadius > 0) {
-    // The circle's points turn with the camera, so that the fit stands still during an orbit.
-    const Vec3 center = toLocal(lookAt->Position());
-    const Vec3 ahead = glm::cross(kRight, Transform().ToLocalDirection(kUp));
-    for (int i = 0; i < kCirclePoints; ++i) {
-      const float angle = 2 * kPi * static_cast<float>(i) / kCirclePoints;
-      fit.Hold(center + (kRight * std::cos(angle) + ahead * std::sin(angle)) * framing.groundRadius, 0);
-    }
-  }
 
   if (fit.Empty()) {
     shift.reset();
   } else {
-    shift = glm::mix(fit.Eye(), shift.value_or(fit.Eye()), Remaining(framing.damping));
+    const Vec3 eye = fit.Eye(framing.alignment);
+    shift = glm::mix(eye, shift.value_or(eye), Remaining(framing.damping));
   }
   return shift.value_or(Vec3());
 }

@@ -17,11 +17,11 @@ struct GroupFraming {
     float radius = 0;
   };
 
-  float groundRadius = 0;  ///< A level circle about the look-at target belongs to the group, unless 0.
-  float height = 0;        ///< So does the point this far above that target, unless 0.
   std::vector<Target> targets;
+  float height = 0;  ///< The point this far above the look-at target belongs to the group too, unless 0.
 
   Rect viewport{0, 0, 1, 1};  ///< Where the group goes, in fractions of the screen.
+  Vec2 alignment{0.5f};  ///< Where it lies in the room that it leaves there: 0 is left, or at the bottom.
   float minimumFieldOfView = 3;
   float damping = 0.3f;  ///< Real seconds in which it makes most of the way to a new fit.
 };

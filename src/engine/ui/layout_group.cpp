@@ -12,6 +12,15 @@ struct Row {
   Vec2 size;
 };
 
+void ShareWidth(Row& row, float width, float gap, float widestCell) {
+  const auto count = static_cast<float>(row.cells.size());
+  const float share = std::min(widestCell, (width + gap) / count - gap);
+  for (RectTransform* cell : row.cells) {
+    if (cell->Size().x != share) cell->SetSize({share, cell->Size().y});
+  }
+  row.size.x = (share + gap) * count - gap;
+}
+
 }  // namespace
 
 void LayoutGroup::Arrange() {
@@ -29,6 +38,9 @@ void LayoutGroup::Arrange() {
   float height = rows.empty() ? 0 : -spacing.y;
   for (const Row& row : rows) height += row.size.y + spacing.y;
   engine::RectTransform& own = RectTransform();
+  if (widestCell > 0) {
+    for (Row& row : rows) ShareWidth(row, own.Size().x - padding.left - padding.right, spacing.x, widestCell);
+  }
   if (fitHeight) own.SetSize({own.Size().x, height + padding.top + padding.bottom});
 
   const Vec2 center =

@@ -14,6 +14,7 @@ class LayoutGroup final : public Component {
   int columns = 1;
   Vec2 spacing;
   Padding padding;
+  float widestCell = 0;    ///< Unless 0, the children of a row share its width equally, up to this much each.
   bool fitHeight = false;  ///< Takes the height of its rows; otherwise they are centred in its own.
 
   /// For callers that need the places before the frame's layout.

@@ -30,12 +30,15 @@ void LevelFraming::OnCreate() { GameManager::Instance().GameInit.Add(this, &Leve
 
 void LevelFraming::OnGameInit() {
   const auto level = ActionManager::ActiveLevelController();
-  rig->framing.groundRadius = level->viewRadius;
+  rig->framing.targets.clear();
+  for (const auto& point : level->outline) rig->framing.targets.push_back({point, trainRoom});
   rig->framing.height = level->viewHeight;
 }
 
 void LevelFraming::OnFrame() {
-  const engine::Quat view = glm::conjugate(turntable->Rotation()) * engine::Euler({pitch, 0, 0});
+  const engine::Rect screen = engine::Canvas::PixelRect();
+  const float degrees = pitch.Evaluate(screen.height / screen.width);
+  const engine::Quat view = glm::conjugate(turntable->Rotation()) * engine::Euler({degrees, 0, 0});
   rig->followOffset = view * -engine::kForward * kNominalDistance;
   rig->framing.viewport = Within(GameManager::Instance().IsGameStarted() ? runMargins : menuMargins);
 }

@@ -46,7 +46,12 @@ TEST_F(CameraTest, TheMainCameraIsTheEnabledOneOfLeastDepth) {
 
 TEST_F(CameraTest, TheFramedCircleJustFitsItsBandOnEveryScreen) {
   VirtualCamera& rig = Rig();
-  rig.framing = {.groundRadius = 15, .viewport = {0.05f, 0.25f, 0.9f, 0.6f}, .damping = 0};
+  rig.framing = {.viewport = {0.05f, 0.25f, 0.9f, 0.6f}, .damping = 0};
+  for (float angle = 0; angle < 360; angle += 5) {
+    Transform& rim = SceneObject::Create("Rim", point).Transform();
+    rim.SetLocalPosition(Euler({0, angle, 0}) * kForward * 15.f);
+    rig.framing.targets.push_back({rim});
+  }
   point.SetPosition({4, 0, 9});
   point.SetEulerAngles({0, 70, 0});
 

@@ -7,6 +7,7 @@
 #include "gameplay/buildings/buildings_manager.h"
 #include "gameplay/level/camera_movement.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/rails/path_node.h"
 #include "support/game_test.h"
 
 namespace {
@@ -30,13 +31,15 @@ class LevelCamera : public GameTest {
     const float scale = engine::Canvas::ScaleFactor();
     const Vec2 low = Vec2(margins.left, margins.bottom) * scale;
     const Vec2 high = Vec2(screen.info.width, screen.info.height) - Vec2(margins.right, margins.top) * scale;
-    auto seen = engine::Bounds::Around({RimPixel(0), 0});
-    for (float degrees = 0; degrees < 360; degrees += 5) seen.Enclose({RimPixel(degrees), 0});
+    auto seen = engine::Bounds::Around({(low + high) / 2.f, 0});
+    for (const auto& node : engine::FindComponents<PathNode>()) {
+      seen.Enclose({Vec2(engine::Camera::Main()->WorldToScreenPoint(node->Transform().Position())), 0});
+    }
 
     EXPECT_TRUE(glm::all(glm::greaterThan(Vec2(seen.min), low - kSlack)));
     EXPECT_TRUE(glm::all(glm::lessThan(Vec2(seen.max), high + kSlack)));
     const Vec2 share = Vec2(seen.Size()) / (high - low);
-    EXPECT_GT(std::max(share.x, share.y), 0.85f);
+    EXPECT_GT(std::max(share.x, share.y), 0.75f);
   }
 
   void Swipe(float pixels) { Drag({200, 600}, {200 + pixels, 600}, 0.3); }
@@ -48,6 +51,7 @@ TEST_F(LevelCamera, TheLoopFillsTheFreePartOfEveryScreenFromAnySide) {
     SCOPED_TRACE(size.y);
     setup.options.screen.size = size;
     setup.options.screen.dpi = dpi;
+    setup.prefs["Level"] = 2;  // A square loop, whose width changes as it turns.
     SkipIntroductions();
     Launch();
     Until([] { return CanPress("Play"); });

@@ -25,8 +25,8 @@ class CurrencyDisplayTest : public GameTest {
   static engine::Transform& Icons() { return MoneyParticle::Instance()->Transform(); }
 
   static void Fly(CurrencyType currency, int amount, int count = -1, engine::Action<> onComplete = {}) {
-    MoneyParticle::Instance()->StartCurrencyFly(currency, amount, Icons().Position(), 25, false, "test", count,
-                                                std::move(onComplete));
+    MoneyParticle::Instance()->StartCurrencyFly(currency, amount, Icons().Position(), 25, false, "test",
+                                                count, std::move(onComplete));
   }
 };
 
@@ -38,11 +38,13 @@ TEST_F(CurrencyDisplayTest, IconsLaunchThenArriveAndTheFirstOnePays) {
   for (const Case flight : {Case{0, -1, 1}, {3, -1, 3}, {250, -1, 7}, {1, 8, 8}}) {
     const int before = PrefManager::GetMoney();
     int launched = 0;
-    Fly(CurrencyType::Money, flight.amount, flight.count, {Icons(), [&] { launched += Icons().ChildCount(); }});
+    Fly(CurrencyType::Money, flight.amount, flight.count,
+        {Icons(), [&] { launched += Icons().ChildCount(); }});
     Wait(0.97);
     EXPECT_EQ(launched, flight.icons);
     EXPECT_EQ(PrefManager::GetMoney(), before);
-    EXPECT_TRUE(Near(Icons().Child(0).Position(), Find("MoneyCounter/Face/Icon").Transform().Position(), 0.1f));
+    EXPECT_TRUE(
+        Near(Icons().Child(0).Position(), Find("MoneyCounter/Face/Icon").Transform().Position(), 0.1f));
     Wait(0.1);
     EXPECT_EQ(PrefManager::GetMoney(), before + flight.amount);
     Wait(1);
@@ -81,7 +83,7 @@ TEST_F(CurrencyDisplayTest, GiftsFlyByKindAndCompleteOnce) {
   EXPECT_EQ(PrefManager::GetGold(), 5);
   EXPECT_EQ(TextOf("MoneyCounter"), "12.34K");
   EXPECT_EQ(TextOf("GemCounter"), std::to_string(gems + 2));
-  EXPECT_EQ(TextOf("BrickCounter"), "1.5K");
+  EXPECT_EQ(TextOf("RoomBricks"), "1.5K");
 }
 
 TEST_F(CurrencyDisplayTest, AFlightCanStartInTheTown) {
@@ -110,7 +112,8 @@ TEST_F(CurrencyDisplayTest, TheBalloonOpensTowardsTheMiddleOncePerReference) {
   const auto& balloon = The<SpeechBalloon>();
   EXPECT_FALSE(IsVisible("SpeechBalloon"));
   for (const float side : {-1.f, 1.f}) {
-    engine::Transform& card = content::Node(Find("Canvas"), "Card", {{side * 330, 0}, {200, 200}}).Transform();
+    engine::Transform& card =
+        content::Node(Find("Canvas"), "Card", {{side * 330, 0}, {200, 200}}).Transform();
     ActionManager::SetSpeechBalloon(card, {"Title", "First"});
     Wait(0.1);
     ActionManager::SetSpeechBalloon(card, {"Title", "Second"});

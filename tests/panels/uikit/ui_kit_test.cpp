@@ -79,7 +79,7 @@ TEST_F(UiKitTest, AClickRingsOutThroughAPauseAndIsNotHeardAgain) {
 }
 
 TEST_F(UiKitTest, APanelIsALittleSmallerOnATablet) {
-  for (const auto& [dpi, scale] : {std::pair{600.f, 1.f}, {100.f, 0.9f}}) {
+  for (const auto& [dpi, scale] : {std::pair{600.f, 1.f}, {100.f, 0.95f}}) {
     Boot();
     screen.info.width = screen.info.height * 3 / 4;
     screen.info.dpi = dpi;
