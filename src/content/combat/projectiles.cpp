@@ -55,6 +55,15 @@ Model Bomb() {
          Prism({{0.1f, 1.1f}, {0.1f, 1.9f}, {0.75f, 2.15f}, {0.75f, 1.6f}}, 0.12f, kFin).Around(4);
 }
 
+/// An air strike goes on far beyond the town, and is heard fading into the distance.
+void Boom(engine::AudioSource& source) {
+  constexpr float kVolume = 0.7f;
+  constexpr float kTownRadius = 20;
+  const float nearness = kTownRadius / std::max(kTownRadius, glm::length(source.Transform().Position()));
+  source.volume = kVolume * nearness * nearness;
+  source.Play();
+}
+
 void BuildBomb(SceneObject& root) {
   auto& bomb = root.AddComponent<Rocket>();
   bomb.speed = TheArsenal().bombSpeed;
@@ -66,8 +75,7 @@ void BuildBomb(SceneObject& root) {
 
   auto& boom = root.AddComponent<engine::AudioSource>();
   boom.clip = sounds::Explosion();
-  boom.volume = 0.7f;
-  bomb.onExplode.Add(&boom, &engine::AudioSource::Play);
+  bomb.onExplode.Add(boom, [&boom] { Boom(boom); });
 }
 
 }  // namespace

@@ -47,18 +47,10 @@ void AirStrike::FlyAway(Vec3 heading) {
 engine::Routine AirStrike::StartAirStrike() {
   while (true) {
     co_await engine::Seconds(dropRocketRate);
-    // Nearly all of the flight is out of sight, where bombs would only shake the view and make noise.
-    if (!IsOverTown()) continue;
     for (const auto& plane : planeModels) {
       PoolManager::GetItemFromPool(PoolType::Rocket, plane->Position() + kBombBay)
           ->GetComponent<Rocket>()
           ->Drop(rocketRadius);
     }
   }
-}
-
-bool AirStrike::IsOverTown() const {
-  const auto level = ActionManager::ActiveLevelController();
-  return glm::length(AtHeight(planeGroup->Position() - level->CameraPoint()->Position(), 0)) <=
-         level->viewRadius;
 }

@@ -13,12 +13,11 @@ class AirStrike final : public engine::Component {
   float dropRocketRate = 1;                                 ///< Seconds between two drops.
   float rocketRadius = 5;
 
-  /// Drops bombs at its rate, while the group is over the town.
+  /// Drops bombs at its rate for the whole flight.
   engine::Routine StartAirStrike();
 
  private:
   void OnStart() override;
 
   void FlyAway(engine::Vec3 heading);
-  bool IsOverTown() const;
 };

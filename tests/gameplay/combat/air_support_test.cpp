@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foundation/remote/remote_manager.h"
 #include "gameplay/buildings/shatter.h"
 #include "gameplay/combat/air_strike.h"
@@ -39,23 +41,20 @@ TEST_F(AirSupportTest, ThePlanesBombTheTownFlyOnAtTheirHeightAndLeaveTheHelicopt
   const std::size_t planeCount = planes->planeModels.size();
   EXPECT_GT(planes->planeModels.front()->Position().y, level->viewHeight);
 
-  std::size_t mostBombs = 0;
+  std::set<std::pair<float, float>> hitsOnTown;
   Until(
       [&] {
         if (!planes) return true;
         EXPECT_NEAR(planes->planeGroup->Position().y, height, 0.001);
-        const auto bombs = FindComponents<Rocket>();
-        for (const auto& bomb : bombs) {
+        for (const auto& bomb : FindComponents<Rocket>()) {
           const Vec3 at = bomb->Transform().Position();
-          EXPECT_LT(std::hypot(at.x, at.z), 1.3f * level->viewRadius);
+          if (std::hypot(at.x, at.z) < level->viewRadius) hitsOnTown.emplace(at.x, at.z);
         }
-        mostBombs = std::max(mostBombs, bombs.size());
         Wait(0.25);
         return false;
       },
       40);
-  EXPECT_GE(mostBombs, 3 * planeCount);
-  EXPECT_EQ(mostBombs % planeCount, 0u);
+  EXPECT_GE(hitsOnTown.size(), 2 * planeCount);
   EXPECT_TRUE(helicopter);
 }
 
