@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/shell_command.h"
+#include "support/shell_command.h"
 #include "engine/core/resources.h"
 #include "platform/data/data_folder.h"
 #include "playtest/temporary_folder.h"

@@ -1,4 +1,4 @@
-#include "app/shell_command.h"
+#include "support/shell_command.h"
 #include "app/show/show_scene.h"
 #include "engine/core/resources.h"
 #include "engine/physics/rigid_body.h"

@@ -28,6 +28,8 @@ class LoggedTest : public testing::Test {
 ///     Until("WinPanel", 120);
 class GameTest : public LoggedTest, protected playtest::Driver {
  protected:
+  explicit GameTest(std::uint32_t seed = 1) : Driver(seed) {}
+
   /// Starts the game, or starts it again on the same data, and steps to the game scene's first frame.
   /// `Boot` stops at the bootstrap scene's.
   void Launch() {
@@ -39,9 +41,13 @@ class GameTest : public LoggedTest, protected playtest::Driver {
   void StartRun() {
     SkipIntroductions();
     Launch();
-    Until([] { return CanPress("Play"); });
-    Tap("Play");
+    PressWhenReady("Play");
     Wait(1);
+  }
+
+  void PressWhenReady(std::string_view button, double patience = kPatience) {
+    Until([&] { return CanPress(button); }, patience);
+    Tap(button);
   }
 
   /// The one `T` of the scene, active or not. Throws when there is none.

@@ -19,14 +19,13 @@ class RewardTest : public GameTest {
 
   /// Presses a menu button and lets its panel pop in.
   void Open(std::string_view button) {
-    Until([&] { return CanPress(button); });
-    Tap(button);
+    PressWhenReady(button);
     Wait(0.8);
   }
 
   void AwaitFirstAdvertisement() { Wait(4.2); }
-  void WatchAdvertisement() { PressWhenReady("AdClose"); }
-  void SkipAdvertisement() { PressWhenReady("AdSkip"); }
+  void WatchAdvertisement() { EndAdvertisement("AdClose"); }
+  void SkipAdvertisement() { EndAdvertisement("AdSkip"); }
 
   static bool IsPaused() { return engine::time::Scale() == 0; }
 
@@ -39,9 +38,8 @@ class RewardTest : public GameTest {
   }
 
  private:
-  void PressWhenReady(std::string_view button) {
-    Until([&] { return CanPress(button); }, 40);
-    Tap(button);
+  void EndAdvertisement(std::string_view button) {
+    PressWhenReady(button, 40);
     Wait(0.3);
   }
 };
