@@ -32,6 +32,10 @@ TEST_F(NewPlayer, ReachesLevelFiveOpensEveryPanelAndFindsAllAgainAfterARelaunch)
   Wait(2);
   if (IsVisible("AdClose")) Tap("AdClose");
   for (const char* button : {"Shop", "Deals", "Wheel", "Achievements", "Inventory", "Settings"}) Visit(button);
+  const int bricks = PrefManager::BrickCount();
+  Hold("Star", 1);
+  Wait(4);
+  EXPECT_LT(PrefManager::BrickCount(), bricks);
 
   const Holdings owned = Holdings::Now();
   const platform::Json train = *playtest::State(*this).Find("wagons");

@@ -3,6 +3,7 @@
 #include <fmt/ostream.h>
 
 #include "foundation/persistence/save_system_controller.h"
+#include "foundation/state/achievement_element_save_data.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
 #include "playtest/auto_player.h"

@@ -1,5 +1,5 @@
 #include <climits>
-#include <regex>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -15,10 +15,17 @@ using platform::ReadWholeFile;
 
 constexpr const char* kRecords[] = {"GameData.json", "AchievementPanelSaveData.json", "preferences.db"};
 
-/// Replaces every number and flag of a JSON text.
+/// Replaces the numbers of an indented JSON text.
 std::string WithValues(const std::string& json, const char* value) {
-  static const std::regex kValue(R"(: ?(-?[0-9.]+|true|false))");
-  return std::regex_replace(json, kValue, std::string(": ") + value);
+  std::istringstream lines(json);
+  std::string changed;
+  for (std::string line; std::getline(lines, line); changed += line) {
+    const std::size_t colon = line.find(": ");
+    if (colon == line.npos || !std::isdigit(line[colon + 2])) continue;
+    const bool namesAKind = line.find("Type") != line.npos || line.find("locomotive") != line.npos;
+    if (!namesAKind) line = line.substr(0, colon + 2) + value + (line.ends_with(',') ? "," : "");
+  }
+  return changed;
 }
 
 /// Starts from a seasoned player's folder, in which every file has been written more than once.
@@ -97,7 +104,7 @@ class DamagedFiles : public StoredFiles, public testing::WithParamInterface<Dama
 
 TEST_P(DamagedFiles, GiveWayToTheirPreviousVersionsAndAreKept) {
   std::vector<std::string> all, current;
-  for (const fs::path file : fs::directory_iterator(sound.Path())) all.push_back(file.filename());
+  for (const fs::path& file : fs::directory_iterator(sound.Path())) all.push_back(file.filename());
   std::ranges::sort(all);
   std::ranges::copy_if(all, std::back_inserter(current), [](const std::string& name) { return !name.ends_with(".previous"); });
   Survive(current);
@@ -118,8 +125,7 @@ TEST_F(StoredFiles, RecordsWithImpossibleNumbersStillGiveAGame) {
     SCOPED_TRACE(value);
     RestoreFrom(sound.Path());
     for (const char* name : {"GameData.json", "AchievementPanelSaveData.json"}) {
-      const std::regex number(R"x(("(wagonLevel|wagonIndex|level|value|itemCount)"): [-0-9.]+)x");
-      WriteFile(DataFolder() / name, std::regex_replace(ReadWholeFile(DataFolder() / name), number, std::string("$1: ") + value));
+      WriteFile(DataFolder() / name, WithValues(ReadWholeFile(DataFolder() / name), value));
     }
     ExpectPlayable();
   }

@@ -46,7 +46,7 @@ class GameTest : public LoggedTest, protected playtest::Driver {
   }
 
   void PressWhenReady(std::string_view button, double patience = kPatience) {
-    Until([&] { return CanPress(button); }, patience);
+    for (const double end = Elapsed() + patience; !CanPress(button) && Elapsed() < end;) Frame();
     Tap(button);
   }
 

@@ -73,11 +73,11 @@ inline bool Refuses(const RecordOptions& options, std::string_view message) {
 }
 
 template <class T>
-void Write(std::span<const T> newData, bool append, const RecordOptions& options) {
-  if (Refuses(options, kCannotAdd)) return;
+bool Write(std::span<const T> newData, bool append, const RecordOptions& options) {
+  if (Refuses(options, kCannotAdd)) return false;
   std::vector<T> records = append ? Stored<T>(options) : std::vector<T>();
   records.insert(records.end(), newData.begin(), newData.end());
-  Store<T>(records, options);
+  return Store<T>(records, options);
 }
 
 template <class T>
@@ -101,10 +101,10 @@ std::optional<T> ReadJson(const T& data, const RecordOptions& options) {
   return std::nullopt;
 }
 
-/// Replaces the stored records by the one, or puts it behind them.
+/// Replaces the stored records by the one, or puts it behind them. False when the write fails.
 template <platform::Record T>
-void WriteJson(const T& newData, bool append, const RecordOptions& options = {}) {
-  detail::Write<T>({&newData, 1}, append, options);
+bool WriteJson(const T& newData, bool append, const RecordOptions& options = {}) {
+  return detail::Write<T>({&newData, 1}, append, options);
 }
 
 /// Replaces the stored records by the list, or puts it behind them.

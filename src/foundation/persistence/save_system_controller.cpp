@@ -1,13 +1,24 @@
 #include "foundation/persistence/save_system_controller.h"
 
 #include "engine/core/global.h"
+#include "engine/engine.h"
 #include "foundation/persistence/data_manager.h"
 
 namespace SaveSystemController {
 namespace {
 
-struct State {
+constexpr int kFramesBetweenAttempts = 60;
+
+struct State : engine::Tracked {
+  State() { engine::Engine::Current().frameEnded.Add(this, &State::MakeUpForFailedWrite); }
+
+  void MakeUpForFailedWrite() {
+    if (unwritten && ++framesWaited % kFramesBetweenAttempts == 0) WriteData();
+  }
+
   GameData gameSaveData;
+  bool unwritten = false;  ///< The file lacks something that the player has paid for.
+  int framesWaited = 0;
 };
 
 GameData& Save() { return engine::Global<State>().gameSaveData; }
@@ -27,11 +38,14 @@ std::shared_ptr<CollectionRoomData> FindRoom(int roomID) {
 void Init() { ReadData(); }
 
 void ReadData() {
+  if (engine::Global<State>().unwritten) return;
   const auto stored = DataManager::ReadJson<GameData>();
   Save() = stored && !stored->empty() ? stored->front() : GameData();
 }
 
-void WriteData() { DataManager::WriteJson(Save(), /*append=*/false); }
+void WriteData() {
+  engine::Global<State>().unwritten = !DataManager::WriteJson(Save(), /*append=*/false);
+}
 
 std::shared_ptr<CollectionSaveData> GetCollectionData(int roomID, int collectionSiblingIndex) {
   const auto room = FindRoom(roomID);

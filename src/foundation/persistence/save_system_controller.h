@@ -12,8 +12,11 @@ namespace SaveSystemController {
 
 void Init();
 
-/// Replaces the live save by the stored one, or by a new one. Writes nothing.
+/// Replaces the live save by the stored one, or by a new one. Writes nothing. A live save that could not be
+/// written stays.
 void ReadData();
+
+/// A write that fails is tried again every second.
 void WriteData();
 
 std::shared_ptr<CollectionSaveData> GetCollectionData(int roomID, int collectionSiblingIndex);

@@ -77,6 +77,7 @@ std::vector<LevelDifficultyElement> ReadDifficulties(std::string_view text) {
     const Parts parts(entry, ',');
     const auto health = parts.Int(0);
     const auto money = parts.Int(1);
+    if (health && money && *money < 0) throw FormatError("a piece would cost money");
     return health && money ? std::optional(LevelDifficultyElement{*health, *money}) : std::nullopt;
   });
   if (levels.empty()) throw FormatError("it has no level");

@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr float kLargestMultiplier = 1e6f;     // Several of them multiplied are still a finite number.
+constexpr float kLargestTapMultiplier = 100;  // The train takes every lap that it is asked for.
+
 template <class Number>
 Number Refuse(const char* key, Number value, Number builtIn) {
   engine::log::Warning(fmt::format("The remote value {} of \"{}\" is unusable; using {}", value, key, builtIn));
@@ -42,6 +45,12 @@ float FloatAtMost(float most, const char* key, float builtIn) {
   return value <= most ? value : Refuse(key, value, builtIn);
 }
 
+/// Below zero a reward would take and a shot would heal.
+float Multiplier(const char* key, float builtIn, float most = kLargestMultiplier) {
+  const float value = FloatAtMost(most, key, builtIn);
+  return value >= 0 ? value : Refuse(key, value, builtIn);
+}
+
 std::vector<int> Numbers(const char* key, const char* builtIn) {
   return ConvertNumberFunnel(Text(key, builtIn), builtIn);
 }
@@ -67,16 +76,16 @@ void RemoteManager::Init() {
   offerRemoteData = OfferPanelUtils::ConvertToRemoteOfferData(Text("rw_offer_data", RW_OFFER_DATA));
   offerFirstActivationTime = IntAtLeast(1, "rw_offer_first_activation_time", 90);
   offerLoopActivationTime = IntAtLeast(1, "rw_offer_loop_activation_time", 80);
-  incomeMultiplierRW = Float("rw_income_multiplier", 1.75f);
-  damageMultiplierRW = Float("rw_damageboost_multiplier", 2);
-  goldenGunDamageMultiplierRW = Float("rw_goldengundamage_multiplier", 2);
-  incomeMultiplierEntitlement = Float("entitlement_income_multiplier", 1.75f);
-  damageMultiplierEntitlement = Float("entitlement_damage_multiplier", 2);
+  incomeMultiplierRW = Multiplier("rw_income_multiplier", 1.75f);
+  damageMultiplierRW = Multiplier("rw_damageboost_multiplier", 2);
+  goldenGunDamageMultiplierRW = Multiplier("rw_goldengundamage_multiplier", 2);
+  incomeMultiplierEntitlement = Multiplier("entitlement_income_multiplier", 1.75f);
+  damageMultiplierEntitlement = Multiplier("entitlement_damage_multiplier", 2);
 
   dailyGiftPanelActive = Bool("daily_gift_panel_active", true);
   dailyGiftFunnel = Text("daily_gift_panel_funnel", DAILY_GIFT_FUNNEL);
   achievementPanelActive = Bool("achievement_panel_active", true);
-  achievementGiftMultiplier = Float("achievement_panel_gift_multiplier", 1);
+  achievementGiftMultiplier = Multiplier("achievement_panel_gift_multiplier", 1);
   achievementFunnel = Text("achievement_panel_funnel", ACHIEVEMENT_FUNNEL);
   freeGiftPanelActive = Bool("free_rw_gift_panel_status", true);
   freeGiftRWFunnel = Text("free_rw_gift_funnel", FREE_RW_GIFT_FUNNEL);
@@ -87,23 +96,23 @@ void RemoteManager::Init() {
 
   maxWagonCount = Int("max_wagon_count", 15);
   mergeCount = IntAtLeast(2, "merge_count", 2);
-  tapAmountMultiplier = Float("tap_amount_multiplier", 2);
+  tapAmountMultiplier = Multiplier("tap_amount_multiplier", 2, kLargestTapMultiplier);
   addWagonRemoteFunnel = ConvertAddBallLevelFunnel(Text("add_wagon_level_funnel", ADD_WAGON_LEVEL_FUNNEL));
   incrementButtonFunnel = EnumUtils::ConvertIncrementButtonsFunnel(Text("increment_btn_funnel", INCREMENT_BTN_FUNNEL));
 
   levelDifficultyFunnel = EnumUtils::ConvertLevelDifficultyFunnel(Text("level_difficulty_funnel", LEVEL_DIFFICULTY_FUNNEL));
-  loopLevelDifficultyMultiplier = Float("loop_level_difficulty_multiplier", 2);
+  loopLevelDifficultyMultiplier = Multiplier("loop_level_difficulty_multiplier", 2);
   gameEndPanelWaitTime = Float("game_end_panel_wait_time", 0.1f);
   cardDropRate = static_cast<float>(Int("default_card_drop_rate", 100));
   dropRateShatterCount = Int("drop_rate_shatter_count", 10);
   shatterDestroyWaitTime = Int("shatter_destroy_wait_time", 15);
   rocketDamage = Int("rocket_damage", 50);
   cameraRotateSpeed = Float("camera_rotate_speed", 80);
-  helicopterDamageMultiplier = Float("helicopter_damage_multiplier", 1);
+  helicopterDamageMultiplier = Multiplier("helicopter_damage_multiplier", 1);
   helicopterFireRate = Float("helicopter_fire_rate", 0.25f);
 
   brickEarnDivider = Int("brick_earn_divider", 6);
-  brickBonusCount = Int("brick_bonus_count", 10);
+  brickBonusCount = IntAtLeast(0, "brick_bonus_count", 10);
   brickFlyPercent = FloatAtMost(1, "brick_fly_percent", 0.2f);
   collectionStarPriceMultiplier = Float("collection_star_price_mult", 0.75f);
   starInfoPanelRemoteData = EnumUtils::ConvertStarInfoPanelRemoteData(Text("star_info_panel_price_data", STAR_INFO_PANEL_REMOTE_PRICE_DATA));

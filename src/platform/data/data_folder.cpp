@@ -148,6 +148,12 @@ void DataFolder::ReplaceKeepingPrevious(std::string_view name, std::string_view 
   Rename(temporary, path);
 }
 
+void DataFolder::ReplacePrevious(std::string_view name, std::string_view text) const {
+  Replace(Previous(name).string(), text, Durability::Unsynced);
+}
+
+bool DataFolder::HasPrevious(std::string_view name) const { return IsThere(Previous(folder / name)); }
+
 void DataFolder::Append(std::string_view name, std::string_view text, std::size_t limit) const {
   const fs::path path = folder / name;
   std::error_code missing;

@@ -44,6 +44,10 @@ class DataFolder {
   /// The same, and the old text stays as the file's previous version, NAME.previous.
   void ReplaceKeepingPrevious(std::string_view name, std::string_view text, Durability durability) const;
 
+  /// For a file that is changed in place, and whose owner keeps the previous version.
+  void ReplacePrevious(std::string_view name, std::string_view text) const;
+  bool HasPrevious(std::string_view name) const;
+
   /// Adds to a log. One that would outgrow `limit` bytes becomes the previous version first.
   void Append(std::string_view name, std::string_view text, std::size_t limit) const;
 

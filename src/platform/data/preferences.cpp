@@ -21,28 +21,50 @@ const T* Find(const PreferenceMap& values, std::string_view key) {
 
 }  // namespace
 
-Preferences::Preferences(const DataFolder& folder) {
-  const auto open = [&] {
-    file = std::make_unique<PreferencesFile>(folder.Path() / kFileName);
-    values = file->Load();
-  };
+Preferences::Preferences(const DataFolder& folder) : folder(folder) {
   try {
+    Load();
+  } catch (const FileError& error) {
+    throw engine::LaunchError(fmt::format("{}; check {}, or name another data folder with --data-dir",
+                                          error.what(), (folder.Path() / kFileName).string()));
+  }
+  KeepAsPrevious();
+}
+
+Preferences::~Preferences() { KeepAsPrevious(); }
+
+void Preferences::Load() {
+  while (folder.Exists(kFileName)) {
     try {
-      open();
+      if (std::error_code unknown; std::filesystem::file_size(folder.Path() / kFileName, unknown) == 0) {
+        // Without a previous version this is a store whose making broke off.
+        if (!folder.HasPrevious(kFileName)) return;
+        throw DamagedPreferences("The preferences are empty");
+      }
+      values = File().Load();
+      return;
     } catch (const DamagedPreferences& damage) {
       engine::log::Error(fmt::format("{}; {} is set aside", damage.what(), kFileName));
       file.reset();
       if (folder.Exists(kLogName)) folder.SetAside(kLogName);
       folder.SetAside(kFileName);
-      open();
     }
-  } catch (const FileError& error) {
-    throw engine::LaunchError(fmt::format("{}; check {}, or name another data folder with --data-dir",
-                                          error.what(), (folder.Path() / kFileName).string()));
   }
 }
 
-Preferences::~Preferences() = default;
+PreferencesFile& Preferences::File() {
+  if (!file) file = std::make_unique<PreferencesFile>(folder.Path() / kFileName);
+  return *file;
+}
+
+void Preferences::KeepAsPrevious() {
+  if (!file || failing) return;
+  try {
+    folder.ReplacePrevious(kFileName, file->Image());
+  } catch (const FileError& error) {
+    engine::log::Error(error.what());
+  }
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
   const int* value = Find<int>(values, key);
@@ -82,7 +104,7 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::Commit() {
   if (changedKeys.empty()) return;
   try {
-    file->Store(changedKeys, values);
+    File().Store(changedKeys, values);
     changedKeys.clear();
     failing = false;
   } catch (const FileError& error) {

@@ -19,7 +19,8 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 /// A key that is missing, or holds another type, reads as the fallback.
 class Preferences {
  public:
-  /// A damaged store is set aside and an empty one begun. Throws `LaunchError` when that fails too.
+  /// A damaged store is set aside for its previous version, which is the one of the last launch or quit, or
+  /// for an empty one. Throws `LaunchError` when a store is there but cannot be opened. The folder outlives this.
   explicit Preferences(const DataFolder& folder);
   ~Preferences();
 
@@ -42,7 +43,13 @@ class Preferences {
 
  private:
   void Set(std::string_view key, PreferenceValue value);
+  void Load();
+  void KeepAsPrevious();
 
+  /// A new store is made by the first commit that can, so that the game starts on a full disk.
+  PreferencesFile& File();
+
+  const DataFolder& folder;
   std::unique_ptr<PreferencesFile> file;
   PreferenceMap values;
   std::set<std::string, std::less<>> changedKeys;

@@ -8,7 +8,9 @@ namespace {
 
 // A commit reaches the log without a sync: it survives the death of the process, and a power cut loses the
 // latest commits but never the store. The value has no declared type, so each keeps the one it was given.
+// With the exclusive lock the log needs no index file, so that a store can be read on a full disk.
 constexpr const char* kSetUp =
+    "PRAGMA locking_mode = EXCLUSIVE;"
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
@@ -63,6 +65,13 @@ PreferenceMap PreferencesFile::Load() {
   const Statement rows = Prepare("SELECT key, value FROM preferences");
   while (Step(rows)) values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
   return values;
+}
+
+std::string PreferencesFile::Image() {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(database.get(), "main", &size, 0), sqlite3_free);
+  if (!bytes) throw FileError("The preferences cannot be copied");
+  return {bytes.get(), bytes.get() + size};
 }
 
 void PreferencesFile::Store(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values) {

@@ -25,6 +25,9 @@ class PreferencesFile {
 
   PreferenceMap Load();
 
+  /// The bytes of a file that holds all that has been stored.
+  std::string Image();
+
   /// In one transaction. A key without a value is deleted.
   void Store(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
 

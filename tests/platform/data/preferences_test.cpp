@@ -74,6 +74,7 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
   int number = 0;
   for (const std::string& damaged :
        {std::string(500, 'x'), good.substr(0, half + 1), good.substr(0, half) + std::string(half, 'x')}) {
+    files.Remove("preferences.db");
     WriteFile(folder.Path() / "preferences.db", damaged);
     prefs.emplace(files);
     EXPECT_TRUE(prefs->All().empty());
