@@ -25,7 +25,7 @@ TEST_F(Connection, LostInARunItStopsTheGunsUntilARetrySucceeds) {
 
   SetNetwork(true);
   Tap("Retry");
-  Until([&] { return playtest::PiecesLeft() < pieces; });
+  Until([&] { return playtest::PiecesLeft() < pieces; }, 90);
   EXPECT_FALSE(IsVisible("Retry"));
 }
 

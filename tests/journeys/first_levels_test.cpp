@@ -10,15 +10,15 @@ namespace {
 
 class NewPlayer : public JourneyTest {
  protected:
-  /// A panel covers the menu and pauses the game, and gives both back.
+  /// A panel covers its button and pauses the game, and gives both back.
   void Visit(std::string_view button) {
     SCOPED_TRACE(button);
     PressWhenReady(button);
     Wait(1);
     EXPECT_EQ(engine::time::Scale(), 0);
-    EXPECT_FALSE(CanPress("Play"));
+    EXPECT_FALSE(CanPress(button));
     PressWhenReady("Close");
-    Until([] { return CanPress("Play") && engine::time::Scale() == 1; });
+    Until([&] { return CanPress(button) && engine::time::Scale() == 1; });
   }
 };
 
@@ -31,7 +31,7 @@ TEST_F(NewPlayer, ReachesLevelFiveOpensEveryPanelAndFindsAllAgainAfterARelaunch)
 
   Wait(2);
   if (IsVisible("AdClose")) Tap("AdClose");
-  for (const char* button : {"Shop", "Deals", "Wheel", "Achievements", "Inventory", "Settings"}) Visit(button);
+  for (const char* button : {"Shop", "Wheel", "Achievements", "Inventory", "Settings"}) Visit(button);
   const int bricks = PrefManager::BrickCount();
   Hold("Star", 1);
   Wait(4);
@@ -46,6 +46,7 @@ TEST_F(NewPlayer, ReachesLevelFiveOpensEveryPanelAndFindsAllAgainAfterARelaunch)
   Tap("Play");
   Wait(2);
   EXPECT_FALSE(IsVisible("TutorialHand"));
+  Visit("Deals");
 }
 
 TEST_F(NewPlayer, ClicksThroughTheFirstMinuteInARealWindow) {

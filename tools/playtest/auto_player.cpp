@@ -65,7 +65,7 @@ void AutoPlayer::PlayUntil(const std::function<bool()>& done) {
     if (now - lastProgress > kStuckAfterSeconds) throw Stuck(buttons);
     KeepTime();
 
-    const bool moved = ClearTheWay() || Press("Next") || Press("Play") || (buys && Buy());
+    const bool moved = ClearTheWay() || Press("Next") || Press("Play") || LeaveLockedRoom() || (buys && Buy());
     if (!moved && timedRun && timedRun->ExecuteGame()) TapTheTown();
     if (!done()) driver.Wait(now + kSecondsPerMove - driver.Elapsed());
   }
@@ -101,6 +101,9 @@ bool AutoPlayer::AnswerOffer() {
   }
   return true;
 }
+
+/// The menu has no Play button while it shows a room that is locked.
+bool AutoPlayer::LeaveLockedRoom() { return IsVisible("RoomLock") && Press("PreviousRoom"); }
 
 bool AutoPlayer::Buy() {
   for (const std::string_view name : {"Merge", "AddWagon"}) {

@@ -43,6 +43,7 @@ class AutoPlayer {
 
   bool ClearTheWay();
   bool AnswerOffer();
+  bool LeaveLockedRoom();
   bool Buy();
   void TapTheTown();
 
