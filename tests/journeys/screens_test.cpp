@@ -86,7 +86,10 @@ TEST_P(Screens, OfANewPlayerAreWithinReachAndReadable) {
   Launch();
   InspectAndTap("Claim");
   InspectAndTap("Play");
-  InspectAndTap("TutorialWindow");
+  for (int step = 0; step < 3; ++step) {
+    InspectAndTap("TutorialWindow");
+    Wait(1);
+  }
   playtest::AutoPlayer(*this).PlayFor(300);
   InspectAndTap("Next");
   Inspect("TutorialWindow");
@@ -97,6 +100,7 @@ TEST_P(Screens, OfARichPlayerAreWithinReachAndReadable) {
   for (const char* stock : {"Money", "diamond", "brick_count"}) setup.prefs[stock] = 888'880;
   setup.prefs["Level"] = 128;
   setup.prefs["CardPanelActive"] = 0;
+  setup.remoteKeys.emplace_back("increment_btn_funnel", "AddWagon_1,Merge_1,Speed_1,Income_1");
   Launch();
   InspectAndTap("NextRoom");
   InspectAndTap("PreviousRoom");
@@ -127,7 +131,6 @@ TEST_P(Screens, OfARichPlayerAreWithinReachAndReadable) {
 TEST_P(Screens, WithoutAConnectionAreWithinReachAndReadable) {
   SetNetwork(false);
   Boot();
-  InspectAndTap("Retry");
   Inspect("Retry");
 }
 

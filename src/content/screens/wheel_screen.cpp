@@ -111,7 +111,7 @@ Sprite Stand() {
     painter.Outlined(Shape::Polygon({{130, 50}, {390, 50}, {335, 192}, {185, 192}}),
                      palette::kRed.Shaded(0.6f), 6);
     painter.Outlined(Shape::Box({8, 8, 504, 60}, 28),
-                     Ink::Vertical(8, palette::kOrange, 68, palette::kYellow), 6);
+                     Ink::Vertical(8, palette::kRed.Shaded(0.55f), 68, palette::kRed.Shaded(0.8f)), 6);
   });
 }
 

@@ -128,6 +128,7 @@ SceneObject& AddBosses(SceneObject& root, const TownPlan& town, const std::vecto
 
 void BuildLevel(SceneObject& root, const LevelFile& file) {
   constexpr float kViewMargin = 1.6f;
+  constexpr float kRoofTip = 3;  // This much of a roof may reach in among the counters.
   constexpr float kHelicopterHeadroom = Helicopter::kHoverDepth + 1.5f;
   const TownPlan town(file);
   const float radius = town.track.Radius();
@@ -145,7 +146,11 @@ void BuildLevel(SceneObject& root, const LevelFile& file) {
 
   SceneObject& buildings = Marker(root, "Buildings");
   buildings.AddComponent<BuildingsManager>();
-  for (const BuildingPlan& building : town.buildings) AddBuilding(buildings, building);
+  for (const BuildingPlan& building : town.buildings) {
+    AddBuilding(buildings, building);
+    const Vec3 top = Lifted(Flat(building.position), building.bounds.max.y - kRoofTip);
+    controller.outline.emplace_back(Marker(root, "Roof", top).Transform());
+  }
 
   RailSystem& rails = AddRails(controller, town);
   const Ref<SceneObject> bosses = AddBosses(root, town, file.bosses);

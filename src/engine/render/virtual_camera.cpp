@@ -66,7 +66,6 @@ Vec3 VirtualCamera::FramingShift(const Camera& output) {
   for (const auto& [target, radius] : framing.targets) {
     if (target) fit.Hold(toLocal(target->Position()), radius);
   }
-  if (lookAt && framing.height != 0) fit.Hold(toLocal(lookAt->Position() + kUp * framing.height), 0);
 
   if (fit.Empty()) {
     shift.reset();

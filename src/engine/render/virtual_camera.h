@@ -18,7 +18,6 @@ struct GroupFraming {
   };
 
   std::vector<Target> targets;
-  float height = 0;  ///< The point this far above the look-at target belongs to the group too, unless 0.
 
   Rect viewport{0, 0, 1, 1};  ///< Where the group goes, in fractions of the screen.
   Vec2 alignment{0.5f};  ///< Where it lies in the room that it leaves there: 0 is left, or at the bottom.

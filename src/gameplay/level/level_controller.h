@@ -12,9 +12,9 @@ class LevelController final : public engine::Component, public ILevelRoot {
  public:
   engine::Ref<engine::Transform> cameraPoint;  ///< The centre of the rail loop, on the ground and unturned.
   engine::Ref<engine::Transform> helicopterPoint;       ///< Where the helicopter flies in.
-  std::vector<engine::Ref<engine::Transform>> outline;  ///< Points along the rail loop, which stay in view.
+  std::vector<engine::Ref<engine::Transform>> outline;  ///< Points on the rails and roofs that stay in view.
   float viewRadius = 18;  ///< Of a circle about the camera point that holds the whole loop.
-  float viewHeight = 8;   ///< The point this far above the camera point stays in view.
+  float viewHeight = 8;   ///< Of the tallest roof.
 
   engine::Ref<engine::Transform> CameraPoint() const { return cameraPoint; }
   engine::Ref<engine::Transform> HelicopterPoint() const { return helicopterPoint; }

@@ -32,7 +32,6 @@ void LevelFraming::OnGameInit() {
   const auto level = ActionManager::ActiveLevelController();
   rig->framing.targets.clear();
   for (const auto& point : level->outline) rig->framing.targets.push_back({point, trainRoom});
-  rig->framing.height = level->viewHeight;
 }
 
 void LevelFraming::OnFrame() {
