@@ -23,7 +23,6 @@ engine::Ref<engine::SceneObject> GameEndPanel::GetPanelGO(PanelType type) const 
 
 void GameEndPanel::ActivatePanel(bool active, engine::Action<> onComplete) {
   if (panelGO) UIPanelBase::ActivatePanel(active, std::move(onComplete));
-  if (!active) ActionManager::ChangeTimeScaleStatus(false);
 }
 
 void GameEndPanel::ActivatePanel(PanelType type) {
@@ -55,7 +54,6 @@ void GameEndPanel::ShowAfterDelay(PanelType type, engine::Action<> GameManager::
 }
 
 void GameEndPanel::OnRevive() {
-  ActionManager::ChangeTimeScaleStatus(false);
   HideAll();
   ActivatePanel(false);
 }

@@ -23,7 +23,7 @@ class GameEndPanel final : public UIPanelBase {
   /// The first of that type; empty when there is none.
   engine::Ref<engine::SceneObject> GetPanelGO(PanelType type) const;
 
-  /// Closing also releases one pause.
+  /// It holds no pause, and so closing releases none.
   void ActivatePanel(bool active, engine::Action<> onComplete = {}) override;
 
   /// Shows that panel at once, in place of any other.

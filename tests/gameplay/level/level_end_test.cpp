@@ -71,6 +71,14 @@ TEST_F(LevelEnd, AReviveThatIsNotTakenRunsOutIntoTheFailPanel) {
   ExpectRetryPlaysTheSameLevel();
 }
 
+TEST_F(LevelEnd, AReviveLeavesAnotherPanelsPauseAlone) {
+  ActionManager::ChangeTimeScaleStatus(true);
+  End(false);
+  Tap("ReviveFree");
+  EXPECT_FALSE(IsVisible("RevivePanel"));
+  EXPECT_EQ(engine::time::Scale(), 0);
+}
+
 TEST_F(LevelEnd, AWinBehindTheRevivePanelTakesItsPlace) {
   End(false);
   End(true);
