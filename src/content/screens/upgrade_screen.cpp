@@ -78,7 +78,7 @@ void AddUpgradeRow(Stage& stage) {
   AddLevelLine(UpgradeButton<AddWagonIncrementButton>(row, AddWagon, "Add Wagon", palette::kOrange));
   UpgradeButton<MergeIncrementButton>(row, Merge, "Merge", palette::kPink);
   UpgradeButton<IncrementButton>(row, Speed, "Speed", palette::kTeal);
-  UpgradeButton<IncrementButton>(row, Income, "Income", palette::kYellow);
+  UpgradeButton<IncrementButton>(row, Income, "Income", palette::kRed);
 
   engine::Text& bonus =
       Label(Layer(stage.canvas, "Bonus", layout::kCounters), "BonusText", "", 56, {{}, {500, 80}});
