@@ -32,14 +32,16 @@ class LevelCamera : public GameTest {
     const Vec2 low = Vec2(margins.left, margins.bottom) * scale;
     const Vec2 high = Vec2(screen.info.width, screen.info.height) - Vec2(margins.right, margins.top) * scale;
     auto seen = engine::Bounds::Around({(low + high) / 2.f, 0});
-    for (const auto& node : engine::FindComponents<PathNode>()) {
-      seen.Enclose({Vec2(engine::Camera::Main()->WorldToScreenPoint(node->Transform().Position())), 0});
-    }
+    const auto see = [&](const engine::Transform& point) {
+      seen.Enclose({Vec2(engine::Camera::Main()->WorldToScreenPoint(point.Position())), 0});
+    };
+    for (const auto& node : engine::FindComponents<PathNode>()) see(node->Transform());
+    for (const auto& point : The<LevelController>().outline) see(*point);
 
     EXPECT_TRUE(glm::all(glm::greaterThan(Vec2(seen.min), low - kSlack)));
     EXPECT_TRUE(glm::all(glm::lessThan(Vec2(seen.max), high + kSlack)));
     const Vec2 share = Vec2(seen.Size()) / (high - low);
-    EXPECT_GT(std::max(share.x, share.y), 0.75f);
+    EXPECT_GT(std::max(share.x, share.y), 0.8f);
   }
 
   void Swipe(float pixels) { Drag({200, 600}, {200 + pixels, 600}, 0.3); }
