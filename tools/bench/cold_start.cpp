@@ -26,7 +26,7 @@ double TimeOneStart() {
 
 void StartAndReport() {
   TimedDriver driver;
-  driver.Launch();
+  driver.BootWithSound();
   fmt::print("\n");
   std::fflush(stdout);
 }

@@ -95,7 +95,6 @@ double SimSpeed(int level) {
 }
 
 Json Measure(int level, const std::string& costsFile) {
-  const double coldStartMs = ColdStartMs();
   const DrawnRun run = PlayAndReload(level, costsFile);
   const double peakRssMb = PeakResidentMb();
   return Json::Object{
@@ -104,7 +103,7 @@ Json Measure(int level, const std::string& costsFile) {
       {"logicMs", run.logicMs},
       {"floorMs", Rounded(FloorMs(run.pieces))},
       {"drawCalls", run.drawCalls},
-      {"coldStartMs", Rounded(coldStartMs)},
+      {"coldStartMs", Rounded(ColdStartMs())},
       {"reloadMs", Rounded(run.reloadMs)},
       {"peakRssMb", Rounded(peakRssMb)},
       {"rssGrowthMb", Rounded(run.rssGrowthMb)},

@@ -28,11 +28,15 @@ void TimedDriver::Frame() {
   costs.push_back(cost);
 }
 
-void TimedDriver::Launch() {
+void TimedDriver::BootWithSound() {
   Boot();
   // Sounds are made and mixed as ever, and then go nowhere.
   setenv("ALSOFT_DRIVERS", "null", true);
   engine::audio::OpenDevice();
+}
+
+void TimedDriver::Launch() {
+  BootWithSound();
   Until([] { return engine::scenes::CurrentName() == ConstantUtils::MAIN_SCENE; });
 }
 

@@ -23,7 +23,9 @@ class TimedDriver final : public playtest::Driver {
 
   void Frame() override;
 
-  /// Boots with sound, as a player's machine does, and steps to the game scene's first frame.
+  void BootWithSound();
+
+  /// Boots, and steps to the game scene's first frame.
   void Launch();
 
   template <class T>
