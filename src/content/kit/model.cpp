@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/global.h"
@@ -119,6 +120,26 @@ void Model::AddFace(const std::vector<Vec3>& corners, Paint paint) {
 }
 
 engine::MeshPtr Model::ToMesh() const { return std::make_shared<engine::Mesh>(vertices, indices); }
+
+std::vector<Model> Model::Parcels(float pitch) const {
+  struct Parcel {
+    Model model;
+    std::unordered_map<std::uint32_t, std::uint32_t> newIndices;
+  };
+  std::map<std::pair<long, long>, Parcel> squares;
+  for (std::size_t first = 0; first < indices.size(); first += 3) {
+    const Vec3 place = vertices[indices[first]].position / pitch;
+    auto& [model, newIndices] = squares[{std::lround(place.x), std::lround(place.z)}];
+    for (const std::uint32_t index : std::span(indices).subspan(first, 3)) {
+      const auto [entry, isNew] = newIndices.try_emplace(index, model.vertices.size());
+      if (isNew) model.vertices.push_back(vertices[index]);
+      model.indices.push_back(entry->second);
+    }
+  }
+  std::vector<Model> parcels;
+  for (auto& [square, parcel] : squares) parcels.push_back(std::move(parcel.model));
+  return parcels;
+}
 
 Model Model::Transformed(const engine::Mat4& matrix) const {
   Model result = *this;

@@ -68,6 +68,9 @@ class Model {
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   engine::MeshPtr ToMesh() const;
 
+  /// Its triangles, sorted into the squares of a grid on the ground that has that pitch.
+  std::vector<Model> Parcels(float pitch) const;
+
  private:
   friend Model Lathe(const std::vector<Vec2>& profile, Paint paint, int sides);
 

@@ -35,7 +35,9 @@ void Light(const TownPlan& town) {
 
 void AddScenery(SceneObject& root, const Scenery& scenery) {
   constexpr float kGroundDepth = 4;
-  Prop(root, "Scenery", scenery.standing.ToMesh());
+  // In parcels, since most of it is out of view, and far from the shadows that have to be redrawn.
+  constexpr float kParcelSide = 16;
+  for (const Model& parcel : scenery.standing.Parcels(kParcelSide)) Prop(root, "Scenery", parcel.ToMesh());
   engine::MeshRenderer& ground = Prop(root, "Ground", scenery.flat.ToMesh());
   ground.castShadows = false;
   auto& collider = ground.Object().AddComponent<engine::BoxCollider>();

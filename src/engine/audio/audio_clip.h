@@ -14,7 +14,8 @@ class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
 
-  /// Fills in the whole clip, which starts out silent, with values from -1 to 1.
+  /// Fills in the whole clip, which starts out silent, with values from -1 to 1. A loop's generator runs on a
+  /// thread of its own, so it must touch nothing of the game.
   using Generator = std::function<void(std::span<float> samples)>;
 
   AudioClip(std::string name, float seconds, Generator generator);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_output.h"
 
 #include <array>
+#include <future>
 #include <map>
 
 #include <AL/al.h>
@@ -46,6 +47,13 @@ class DeviceOutput final : public AudioOutput {
     alcMakeContextCurrent(nullptr);
   }
 
+  bool Prepare(const std::shared_ptr<const AudioClip>& clip) override {
+    if (buffers.contains(clip)) return true;
+    std::future<void>& making = inTheMaking[clip];
+    if (!making.valid()) making = std::async(std::launch::async, [&made = *clip] { made.Samples(); });
+    return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+
   void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float offset, Tone tone) override {
     Stop(voice);
     alSourcei(sources[voice], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
@@ -76,6 +84,7 @@ class DeviceOutput final : public AudioOutput {
       return !alIsBuffer(entry.second);
     });
 
+    if (const auto making = inTheMaking.extract(clip)) making.mapped().get();
     const auto samples = clip->Samples();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
@@ -88,6 +97,7 @@ class DeviceOutput final : public AudioOutput {
   Context context;
   std::array<ALuint, kVoices> sources{};
   std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
+  std::map<std::shared_ptr<const AudioClip>, std::future<void>> inTheMaking;
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ class AudioOutput {
 
   virtual ~AudioOutput() = default;
 
+  /// Whether the clip could start without a wait for its samples. Asking sets them in hand.
+  virtual bool Prepare(const std::shared_ptr<const AudioClip>&) { return true; }
+
   /// Plays a clip from `offset` seconds into it, in place of what the voice was playing.
   virtual void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float offset, Tone tone) = 0;
   virtual void Adjust(int voice, Tone tone) = 0;

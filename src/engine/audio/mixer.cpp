@@ -85,6 +85,7 @@ void Mixer::Sound(Playback& playback) {
   }
   // A loop may join late; an effect that missed its beginning stays unheard.
   if (tone.gain == 0 || (playback.begun && !tone.loop)) return;
+  if (tone.loop && !output->Prepare(playback.clip)) return;
   playback.voice = TakeVoice(playback);
   if (!playback.voice) return;
   output->Start(*playback.voice, playback.clip, static_cast<float>(playback.position), tone);

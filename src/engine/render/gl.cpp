@@ -33,7 +33,26 @@ void AttachShader(GLuint program, GLenum stage, std::string_view source) {
   if (!compiled) Fail(shader, glGetShaderInfoLog);
 }
 
+/// A software rasteriser transforms triangles on the calling thread, and its own threads stand idle until a
+/// flush. Handing over work as it comes lets both run at once. A GPU would only lose by it.
+class HandOver {
+ public:
+  void Add(std::size_t triangles) {
+    waiting += triangles;
+    if (!inSoftware || waiting < kTriangles) return;
+    glFlush();
+    waiting = 0;
+  }
+
+ private:
+  static constexpr std::size_t kTriangles = 5000;
+
+  bool inSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+  std::size_t waiting = 0;
+};
+
 void Count(std::size_t corners) {
+  Global<HandOver>().Add(corners / 3);
   ++FrameStatistics().drawCalls;
   FrameStatistics().triangles += corners / 3;
 }

@@ -57,10 +57,10 @@ void MeshBatcher::Draw(std::span<const MeshItem> items, std::size_t callLimit) {
   }
 
   Stream(instanceBuffer, GL_ARRAY_BUFFER, instances);
+  DrawMerged();
   for (const Group* group : used) {
     if (group->instanced) DrawInstanced(*group);
   }
-  DrawMerged();
 }
 
 void MeshBatcher::DrawInOrder(std::span<const MeshItem> items) {
@@ -108,7 +108,7 @@ void MeshBatcher::Merge(const MeshItem& item) {
   }
   mergedStyles.resize(mergedVertices.size(), item.style);
 
-  const auto indices = cached.mesh->Indices();
+  const auto& indices = cached.indices;
   for (const std::uint32_t index : indices) mergedIndices.push_back(base + index);
   if (item.mirrored) std::reverse(mergedIndices.end() - std::ssize(indices), mergedIndices.end());
 }
@@ -145,7 +145,7 @@ void MeshBatcher::DrawInstanced(const Group& group) const {
   PointAtStyles(sizeof(Instance), offset + offsetof(Instance, style), true);
 
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cached.indexBuffer.Name());
-  gl::DrawElements(0, cached.mesh->Indices().size(), group.items.size());
+  gl::DrawElements(0, cached.indices.size(), group.items.size());
 }
 
 }  // namespace engine::render

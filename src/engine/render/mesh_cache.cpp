@@ -11,8 +11,13 @@ std::size_t MeshCache::Add(const MeshPtr& mesh) {
   for (const Vertex& vertex : mesh->Vertices()) {
     cached.vertices.push_back({vertex.position, vertex.normal, vertex.tint, Rgba::From(vertex.color)});
   }
+  const auto indices = mesh->Indices();
+  cached.indices.reserve(indices.size());
+  for (auto end = indices.end(); end != indices.begin(); end -= 3) {
+    cached.indices.insert(cached.indices.end(), end - 3, end);
+  }
   cached.vertexBuffer.Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(cached.vertices)), GL_STATIC_DRAW);
-  cached.indexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(mesh->Indices()), GL_STATIC_DRAW);
+  cached.indexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(cached.indices)), GL_STATIC_DRAW);
   return mesh->cacheHint = slots.size() - 1;
 }
 

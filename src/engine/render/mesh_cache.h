@@ -20,6 +20,11 @@ struct PackedVertex {
 struct CachedMesh {
   MeshPtr mesh;
   std::vector<PackedVertex> vertices;
+
+  /// The mesh's triangles, last first. Details are added to a model after what they lie on, and what is
+  /// covered already is not shaded.
+  std::vector<std::uint32_t> indices;
+
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;
 };

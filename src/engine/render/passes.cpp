@@ -85,6 +85,8 @@ void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap
   glViewport(0, 0, size.x, size.y);
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Triangles come last first, and of two in one plane the mesh's earlier one shows.
+  glDepthFunc(GL_LEQUAL);
   Global<SurfaceShader>().Use(list.view, lighting, shadows);
   batcher.Draw(list.opaque, limits.opaque);
 
