@@ -14,6 +14,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 constexpr int kFrames = 300;
+constexpr float kCameraPitch = 48;
 
 /// The boxes fill a square as wide as a town, layer upon layer.
 constexpr int kBoxesAcross = 18;
@@ -22,7 +23,6 @@ constexpr float kBoxPitch = 1.4f;
 void BuildBoxes(int count) {
   SceneObject& root = SceneObject::Create("Floor");
   auto& camera = content::Marker(root, "Camera", {0, 111, -100}).AddComponent<engine::Camera>();
-  camera.Transform().SetLocalEulerAngles({48, 0, 0});
   camera.fieldOfView = 32;
 
   content::Prop(root, "Ground", content::Tile({320, 320}, engine::kWhite).ToMesh()).castShadows = false;
@@ -41,7 +41,11 @@ double FloorMs(int boxes) {
   TimedDriver driver;
   driver.setup.registerContent = [boxes] { engine::scenes::Add("Floor", [boxes] { BuildBoxes(boxes); }); };
   driver.Boot();
-  driver.Frames(kFrames);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    // Under a camera at rest nothing would be drawn a second time.
+    engine::Camera::Main()->Transform().SetLocalEulerAngles({kCameraPitch, frame % 2 * 0.01f, 0});
+    driver.Frame();
+  }
   return Median(driver.Samples(&FrameCost::frameMs));
 }
 

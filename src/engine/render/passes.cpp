@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/changed_rows.h"
 #include "engine/render/effect_painter.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_batcher.h"
@@ -49,7 +50,7 @@ Vec2i ScreenSize() {
   return {screen.width, screen.height};
 }
 
-/// Switches the scissor test off for as long as it lives.
+/// Switches the scissor test off, and in the end puts it back as it was.
 class WithoutScissor {
  public:
   WithoutScissor() : wasOn(glIsEnabled(GL_SCISSOR_TEST)) {
@@ -59,7 +60,7 @@ class WithoutScissor {
 
   ~WithoutScissor() {
     glScissor(box[0], box[1], box[2], box[3]);
-    if (wasOn) glEnable(GL_SCISSOR_TEST);
+    (wasOn ? glEnable : glDisable)(GL_SCISSOR_TEST);
   }
 
  private:
@@ -67,9 +68,9 @@ class WithoutScissor {
   std::array<GLint, 4> box{};
 };
 
-/// Draws the list into the bound framebuffer, over that colour.
+/// Draws the list into the bound framebuffer, over that colour. Other rows stay as they are.
 void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows,
-           CallLimits limits) {
+           CallLimits limits, RowSpan rows) {
   const WithoutScissor unclipped;
   const GLuint target = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   MeshBatcher& batcher = Global<MeshBatcher>();
@@ -83,6 +84,10 @@ void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap
   const Vec2i size = ScreenSize();
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, size.x, size.y);
+  if (rows.count < size.y) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, rows.first, size.x, rows.count);
+  }
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Triangles come last first, and of two in one plane the mesh's earlier one shows.
@@ -118,7 +123,7 @@ void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, S
                CallLimits limits) {
   const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   Global<OverlayTarget>().Bind(ScreenSize(), true);
-  Paint(list, kClear, lighting, shadows, limits);
+  Paint(list, kClear, lighting, shadows, limits, {0, ScreenSize().y});
 
   const Bounds seen =
       camera.orthographic ? Extent(list).Transformed(camera.ViewProjection()) : Bounds{Vec3(-1), Vec3(1)};
@@ -144,8 +149,10 @@ void DrawWorld(const Camera& camera, bool first) {
   const Color background = camera.clearColor.WithAlpha(1);
   if (first && anything) {
     const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
-    Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
-    Paint(list, background, WorldLighting(), Global<WorldShadows>(), kWorldLimits);
+    ChangedRows& changes = Global<ChangedRows>();
+    if (!Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0)) changes.Forget();
+    const RowSpan rows = changes.Find(list, WorldLighting(), background, ScreenSize());
+    if (rows.count > 0) Paint(list, background, WorldLighting(), Global<WorldShadows>(), kWorldLimits, rows);
     Global<ScreenTarget>().CopyTo(destination);
   } else if (first) {
     glClearColor(background.r, background.g, background.b, background.a);

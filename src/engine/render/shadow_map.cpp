@@ -1,7 +1,6 @@
 #include "engine/render/shadow_map.h"
 
 #include <bit>
-#include <cstring>
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -9,6 +8,7 @@
 
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_batcher.h"
+#include "engine/render/signature.h"
 
 namespace engine::render {
 namespace {
@@ -31,18 +31,6 @@ constexpr std::string_view kDepthOnly = "void main() {}";
 /// Keeps lit faces from shadowing themselves: by their slope, and in steps of depth.
 constexpr float kSlopeBias = 1.5f;
 constexpr float kConstantBias = 4;
-
-std::uint64_t Scramble(std::uint64_t value) {
-  value *= 0x9E3779B97F4A7C15;
-  return value ^ (value >> 29);
-}
-
-std::uint64_t Signature(const Mat4& matrix, std::uint64_t seed) {
-  std::array<std::uint64_t, sizeof(Mat4) / sizeof(std::uint64_t)> words;
-  std::memcpy(words.data(), glm::value_ptr(matrix), sizeof(words));
-  for (const auto word : words) seed = Scramble(seed ^ word);
-  return seed;
-}
 
 std::uint64_t ColumnBits(int first, int last) {
   return (~std::uint64_t{0} << first) & (~std::uint64_t{0} >> (63 - last));
@@ -110,7 +98,7 @@ void ShadowMap::FindChanges(std::span<const MeshItem> casters) {
   footprints.clear();
   for (const MeshItem& caster : casters) {
     const auto [first, last] = footprints.emplace_back(FootprintOf(caster.bounds));
-    const std::uint64_t signature = Signature(*caster.matrix, Scramble(seed + (*caster.mesh)->ShapeHash()));
+    const std::uint64_t signature = Signature(*caster.matrix, Signature((*caster.mesh)->ShapeHash(), seed));
     for (int y = first.y; y <= last.y; ++y) {
       for (int x = first.x; x <= last.x; ++x) now[y][x] += signature;
     }

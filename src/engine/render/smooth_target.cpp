@@ -44,9 +44,9 @@ struct SmoothTarget::Overlay {
 SmoothTarget::SmoothTarget() = default;
 SmoothTarget::~SmoothTarget() = default;
 
-void SmoothTarget::Bind(Vec2i newSize, bool withAlpha) {
+bool SmoothTarget::Bind(Vec2i newSize, bool withAlpha) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  if (size == newSize && hasAlpha == withAlpha) return;
+  if (size == newSize && hasAlpha == withAlpha) return true;
   size = newSize;
   hasAlpha = withAlpha;
   const auto attach = [this](const gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
@@ -57,6 +57,7 @@ void SmoothTarget::Bind(Vec2i newSize, bool withAlpha) {
   attach(color, hasAlpha ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
   attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   overlay.reset();
+  return false;
 }
 
 void SmoothTarget::CopyTo(unsigned destination) const { Resolve(framebuffer.Name(), destination, {}, size); }

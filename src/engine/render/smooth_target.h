@@ -13,8 +13,8 @@ class SmoothTarget {
   SmoothTarget();
   ~SmoothTarget();
 
-  /// Binds it, at that size and with or without an alpha channel.
-  void Bind(Vec2i size, bool withAlpha);
+  /// Binds it, at that size and with or without an alpha channel. True when it still holds its picture.
+  bool Bind(Vec2i size, bool withAlpha);
 
   /// Replaces the picture in that framebuffer, and leaves it bound. GL demands that both have the same
   /// channels.

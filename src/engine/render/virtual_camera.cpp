@@ -11,9 +11,14 @@ namespace {
 
 constexpr float kSettleSeconds = 0.15f;
 
-/// The share of a distance that is left after this frame.
-float Remaining(float dampingSeconds) {
-  return dampingSeconds > 0 ? std::exp(-static_cast<float>(time::RealFrameDelta()) / dampingSeconds) : 0;
+/// Far less than a pixel.
+constexpr float kRestingDistance = 0.002f;
+
+/// Where a damped move stands after this frame. It comes to a true rest, since a view that creeps has to be
+/// drawn whole.
+Vec3 Damped(Vec3 from, Vec3 to, float seconds) {
+  if (seconds <= 0 || glm::distance(from, to) < kRestingDistance) return to;
+  return glm::mix(to, from, std::exp(-static_cast<float>(time::RealFrameDelta()) / seconds));
 }
 
 /// Pushes the four side planes of a view outwards until they hold every sphere, and finds where they meet.
@@ -71,7 +76,7 @@ Vec3 VirtualCamera::FramingShift(const Camera& output) {
     shift.reset();
   } else {
     const Vec3 eye = fit.Eye(framing.alignment);
-    shift = glm::mix(eye, shift.value_or(eye), Remaining(framing.damping));
+    shift = Damped(shift.value_or(eye), eye, framing.damping);
   }
   return shift.value_or(Vec3());
 }
@@ -80,7 +85,7 @@ void VirtualCamera::Place(const Camera& output, Vec3 position) const {
   engine::Transform& own = output.Transform();
   engine::Transform& mount = own.Parent() ? *own.Parent() : own;
   if (&mount != &own) {
-    own.SetLocalPosition(MoveTowards({}, own.LocalPosition() * Remaining(kSettleSeconds), leash));
+    own.SetLocalPosition(MoveTowards({}, Damped(own.LocalPosition(), {}, kSettleSeconds), leash));
   }
   const Quat rotation = Transform().Rotation();
   mount.SetPosition(position);
