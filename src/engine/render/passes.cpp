@@ -69,8 +69,8 @@ class WithoutScissor {
 };
 
 /// Draws the list into the bound framebuffer, over that colour. Other rows stay as they are.
-void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows,
-           CallLimits limits, RowSpan rows) {
+void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows, CallLimits limits,
+           RowSpan rows) {
   const WithoutScissor unclipped;
   const GLuint target = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   MeshBatcher& batcher = Global<MeshBatcher>();
@@ -121,17 +121,18 @@ Bounds Extent(const DrawList& list) {
 /// Draws the list over what the bound framebuffer shows.
 void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, ShadowMap& shadows,
                CallLimits limits) {
-  const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
-  Global<OverlayTarget>().Bind(ScreenSize(), true);
-  Paint(list, kClear, lighting, shadows, limits, {0, ScreenSize().y});
-
   const Bounds seen =
       camera.orthographic ? Extent(list).Transformed(camera.ViewProjection()) : Bounds{Vec3(-1), Vec3(1)};
   const auto toPixels = [](Vec2 point) {
     return glm::clamp(point * 0.5f + 0.5f, 0.f, 1.f) * Vec2(ScreenSize());
   };
-  Global<OverlayTarget>().BlendOnto(destination, glm::floor(toPixels(seen.min)),
-                                    glm::ceil(toPixels(seen.max)));
+  const Vec2i low = glm::floor(toPixels(seen.min));
+  const Vec2i high = glm::ceil(toPixels(seen.max));
+
+  const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+  Global<OverlayTarget>().Bind(ScreenSize(), true);
+  Paint(list, kClear, lighting, shadows, limits, {low.y, high.y - low.y});
+  Global<OverlayTarget>().BlendOnto(destination, low, high);
 }
 
 }  // namespace
