@@ -38,6 +38,7 @@ RowSpan ChangedRows::Find(const DrawList& list, const Lighting& lighting, Color 
   const Signatures before = bands;
   bands.fill(Signature(list.view, Signature(lighting, Signature(background, Signature(size, epoch)))));
   const Mat4 rows = glm::transpose(list.view.viewProjection);
+  toClipX = rows[0];
   toClipY = rows[1];
   toClipW = rows[3];
 
@@ -46,7 +47,8 @@ RowSpan ChangedRows::Find(const DrawList& list, const Lighting& lighting, Color 
     Mark(item.bounds, Signature(item.style, SignatureOf(item) + item.queue));
   }
   const float penumbra = kPenumbraTexels * glm::length(lighting.shadowArea.Size()) / ShadowMap::kSize;
-  for (const MeshItem& item : list.casters) Mark(WithShadow(item.bounds, lighting, penumbra), SignatureOf(item));
+  for (const MeshItem& item : list.casters)
+    Mark(WithShadow(item.bounds, lighting, penumbra), SignatureOf(item));
 
   // Effects count as new in every picture.
   ++pictures;
@@ -67,11 +69,15 @@ RowSpan ChangedRows::Find(const DrawList& list, const Lighting& lighting, Color 
 }
 
 void ChangedRows::Mark(const Bounds& bounds, std::uint64_t signature) {
-  const Vec2 y = RangeOver(bounds, toClipY);
   const Vec2 w = RangeOver(bounds, toClipW);
-  Vec2 seen{-1, 1};  // What reaches behind the camera may show anywhere.
-  if (w[0] > 0) seen = {std::min(y[0] / w[0], y[0] / w[1]), std::max(y[1] / w[0], y[1] / w[1])};
-  if (!(seen[0] <= 1 && seen[1] >= -1)) return;
+  const auto projected = [&](Vec4 toClip) {
+    if (!(w[0] > 0)) return Vec2(-1, 1);  // What reaches behind the camera may show anywhere.
+    const Vec2 clip = RangeOver(bounds, toClip);
+    return Vec2(std::min(clip[0] / w[0], clip[0] / w[1]), std::max(clip[1] / w[0], clip[1] / w[1]));
+  };
+  const auto onScreen = [](Vec2 range) { return range[0] <= 1 && range[1] >= -1; };
+  const Vec2 seen = projected(toClipY);
+  if (!onScreen(seen) || !onScreen(projected(toClipX))) return;
 
   const Vec2i span = glm::clamp((seen * 0.5f + 0.5f) * static_cast<float>(kBands), 0.f, kBands - 1.f);
   for (int band = span[0]; band <= span[1]; ++band) bands[band] += signature;

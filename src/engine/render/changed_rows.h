@@ -36,6 +36,7 @@ class ChangedRows {
   void Mark(const Bounds& bounds, std::uint64_t signature);
 
   Signatures bands{};  ///< For each band of rows, a sum over all that can show in it.
+  Vec4 toClipX;
   Vec4 toClipY;
   Vec4 toClipW;
   std::uint64_t epoch = 1;
