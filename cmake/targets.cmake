@@ -21,7 +21,7 @@ endfunction()
 function(add_folder_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  add_library(${name} STATIC ${sources})
   use_project_settings(${name})
 endfunction()
 

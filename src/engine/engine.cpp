@@ -49,7 +49,7 @@ void Engine::RunFrame() {
   scenes::detail::LoadRequested();
   frameBegan();
 
-  input::detail::BeginFrame(devices.input);
+  input::detail::BeginFrame(devices.input, immediate::detail::Covers);
   ui::detail::DispatchPointerEvents();
 
   world.StartPending();

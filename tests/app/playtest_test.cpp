@@ -94,7 +94,12 @@ TEST_F(PlaytestTest, DataTheDateAndACutNetworkOutlastARelaunch) {
   setup.prefs["plays"] = 10;
   Run("relaunch\ntap \"Big Play\"\nclock +86400\nnetwork off\nrelaunch");
   EXPECT_EQ(Prefs().GetInt("plays"), 11);
-  EXPECT_FALSE(platform::Current().network.Connected());
+  platform::Network& network = platform::Current().network;
+  std::optional<bool> connected;
+  network.Get(network.TimeServerUrl(),
+              {engine::Owner::Nobody(), [&](const auto& answer) { connected = answer.connected; }});
+  Frame();
+  EXPECT_EQ(connected, false);
   EXPECT_EQ(std::chrono::floor<std::chrono::hours>(engine::UtcNow() - kDefaultDate).count(), 24);
 }
 

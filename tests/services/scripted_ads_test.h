@@ -38,7 +38,9 @@ class ScriptedMediation final : public platform::AdMediation {
   void LaunchTestSuite() override { Note("TestSuite"); }
 
  private:
-  void Note(std::string name) { calls.push_back({std::move(name), engine::time::RealNow()}); }
+  void Note(std::string name) {
+    calls.push_back({std::move(name), engine::Engine::Current().Devices().clock.Seconds()});
+  }
 };
 
 /// The real game in its menu, over a `ScriptedMediation`.

@@ -30,8 +30,8 @@ constexpr Paint Tinted(float shade = 1) { return {engine::kWhite.Shaded(shade), 
 
 /// Triangles under construction. Shapes are placed and summed:
 ///
-///     Box({2, 1, 3}, kRed).At(0, 1, 0) + Cylinder(0.4f, 0.2f, kIron).Turned(0, 0, 90).At(1, 0.4f,
-///     0).Paired()
+///     Box({2, 1, 3}, kRed).At(0, 1, 0) +
+///         Cylinder(0.4f, 0.2f, kIron).Turned(0, 0, 90).At(1, 0.4f, 0).Paired()
 class Model {
  public:
   Model At(Vec3 offset) const;

@@ -70,9 +70,10 @@ void AddAwning(SceneObject& page) {
   constexpr int kStripes = 21;  // Enough for a screen on its side.
   constexpr float kWidth = 180;
   for (int i = 0; i < kStripes; ++i) {
+    const int fromMiddle = i - kStripes / 2;
     // Most of a stripe is above the safe area, where it covers a notch.
     const Place place{
-        {static_cast<float>(i - kStripes / 2) * kWidth, 0}, {kWidth, 2 * kAwningHeight}, anchor::kTop};
+        {static_cast<float>(fromMiddle) * kWidth, 0}, {kWidth, 2 * kAwningHeight}, anchor::kTop};
     Picture(page, "Stripe", sprites::Pill(), place, i % 2 ? Color::Hex(0xFFF3DA) : palette::kRed)
         .preserveAspect = false;
   }

@@ -16,8 +16,9 @@ namespace engine {
 /// until another is asked for; whenever the animator is enabled, its current clip starts over.
 ///
 ///     animator.selector = "AnimMode";
-///     animator.Add("Walking", 0.8f, 1).Looping().Swing(leftLeg, {30, 0, 0}).Swing(rightLeg, {30, 0, 0}, 1,
-///     0.5f);
+///     animator.Add("Walking", 0.8f, 1).Looping()
+///         .Swing(leftLeg, {30, 0, 0})
+///         .Swing(rightLeg, {30, 0, 0}, 1, 0.5f);
 ///
 /// A part's rest pose is the one it has at the animator's first frame. The animator writes only those of a
 /// part's position, rotation and scale that some clip has a track for.
@@ -39,9 +40,6 @@ class Animator final : public Component {
 
   /// Empty without clips.
   std::string_view CurrentClip() const;
-
-  /// True once a clip that does not loop has reached its end.
-  bool IsFinished() const { return finished; }
 
   /// 0 for a parameter that was never set.
   int GetInt(std::string_view parameter) const;

@@ -18,9 +18,8 @@ float Delta();
 double FrameDelta();
 double RealFrameDelta();
 
-/// Time since the launch.
+/// Game time since the launch.
 double Now();
-double RealNow();
 
 /// How far this frame lies between the last physics step and the next, from 0 to 1.
 float StepFraction();

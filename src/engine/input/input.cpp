@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "engine/core/global.h"
@@ -12,19 +13,33 @@ namespace {
 struct InputState {
   std::deque<InputEvent> waiting;
   std::vector<Touch> touches;
+  std::vector<Touch> overlayTouches;
+  detail::OverlayTest isOnOverlay = nullptr;
   std::vector<Key> heldKeys;
   std::vector<Key> pressedKeys;
   Vec2 pointer;
   Vec2 pointerDelta;
   float wheel = 0;
 
+  std::array<std::vector<Touch>*, 2> TouchLists() { return {&touches, &overlayTouches}; }
+
+  Touch* Find(int finger) {
+    for (auto* list : TouchLists()) {
+      const auto found = std::ranges::find(*list, finger, &Touch::finger);
+      if (found != list->end()) return &*found;
+    }
+    return nullptr;
+  }
+
   // Each answers false when the event has to wait for the next frame.
 
   bool Apply(const TouchEvent& event) {
-    const auto touch = std::ranges::find(touches, event.finger, &Touch::finger);
-    if (touch == touches.end()) {
+    Touch* const touch = Find(event.finger);
+    if (!touch) {
       if (touches.empty()) pointer = event.position;
-      if (event.phase == TouchPhase::Began) touches.push_back({event.finger, event.phase, event.position});
+      if (event.phase != TouchPhase::Began) return true;
+      (isOnOverlay(event.position) ? overlayTouches : touches)
+          .push_back({event.finger, event.phase, event.position});
       return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsLifted()) return false;
@@ -49,8 +64,10 @@ struct InputState {
   bool Apply(const FocusEvent& event) {
     if (!event.focused) {
       heldKeys.clear();
-      for (Touch& touch : touches) {
-        if (!touch.IsLifted()) touch.phase = TouchPhase::Cancelled;
+      for (auto* list : TouchLists()) {
+        for (Touch& touch : *list) {
+          if (!touch.IsLifted()) touch.phase = TouchPhase::Cancelled;
+        }
       }
     }
     Engine::Current().focusChanged(event.focused);
@@ -79,10 +96,15 @@ float WheelNotches() { return State().wheel; }
 bool KeyHeld(Key key) { return std::ranges::count(State().heldKeys, key) > 0; }
 bool KeyPressed(Key key) { return std::ranges::count(State().pressedKeys, key) > 0; }
 
-void detail::BeginFrame(InputSource& source) {
+std::span<const Touch> detail::OverlayTouches() { return State().overlayTouches; }
+
+void detail::BeginFrame(InputSource& source, OverlayTest isOnOverlay) {
   InputState& state = State();
-  std::erase_if(state.touches, [](const Touch& touch) { return touch.IsLifted(); });
-  for (Touch& touch : state.touches) touch = {touch.finger, TouchPhase::Stationary, touch.position};
+  state.isOnOverlay = isOnOverlay;
+  for (auto* list : state.TouchLists()) {
+    std::erase_if(*list, [](const Touch& touch) { return touch.IsLifted(); });
+    for (Touch& touch : *list) touch = {touch.finger, TouchPhase::Stationary, touch.position};
+  }
   state.pressedKeys.clear();
   state.wheel = 0;
   const Vec2 pointerBefore = state.pointer;

@@ -90,8 +90,14 @@ bool KeyHeld(Key key);
 bool KeyPressed(Key key);
 
 namespace detail {
-void BeginFrame(InputSource& source);
-}
+
+using OverlayTest = bool (*)(Vec2 pixel);
+
+/// A touch that begins on the overlay is kept from the game for as long as it lasts.
+void BeginFrame(InputSource& source, OverlayTest isOnOverlay);
+std::span<const Touch> OverlayTouches();
+
+}  // namespace detail
 
 }  // namespace input
 }  // namespace engine

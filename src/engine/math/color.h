@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +19,9 @@ struct Color {
     const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255; };
     return {channel(16), channel(8), channel(0), alpha};
   }
+
+  /// From "#RRGGBB" or "#RRGGBBAA"; empty for any other text.
+  static std::optional<Color> Parse(std::string_view text);
 
   /// Hue, saturation and value run from 0 to 1; the result is not clamped.
   static Color FromHsv(float hue, float saturation, float value);

@@ -4,16 +4,11 @@
 
 namespace engine {
 
-/// A function of one number, drawn through keys.
+/// A function of one number, drawn straight from key to key.
 struct Curve {
   struct Key {
     float time = 0;
     float value = 0;
-  };
-
-  enum class Shape {
-    Straight,
-    Smooth,  ///< Rounded at the keys without ever overshooting them.
   };
 
   enum class Beyond {
@@ -22,7 +17,6 @@ struct Curve {
   };
 
   std::vector<Key> keys;  ///< By strictly ascending time.
-  Shape shape = Shape::Straight;
   Beyond beyond = Beyond::Hold;
 
   static Curve Linear(float from = 0, float to = 1) { return {{{0, from}, {1, to}}}; }

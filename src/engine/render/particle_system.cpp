@@ -14,15 +14,6 @@ constexpr float kShortestCycle = 0.01f;
 
 struct ParticleSeeds : RandomGenerator {};
 
-template <class Work>
-void ForEachSystemWithin(const SceneObject& root, Work work) {
-  root.Visit([&](const SceneObject& object) {
-    for (const auto& component : object.Components()) {
-      if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) work(*system);
-    }
-  });
-}
-
 Color GradientAt(const std::vector<Color>& stops, float t) {
   if (stops.empty()) return kWhite;
   const float place = t * static_cast<float>(stops.size() - 1);
@@ -38,15 +29,8 @@ float ScaleOf(const Transform& transform) {
 }  // namespace
 
 void ParticleSystem::Play() {
-  ForEachSystemWithin(Object(), [](ParticleSystem& system) { system.Restart(); });
-}
-
-void ParticleSystem::Stop() {
-  ForEachSystemWithin(Object(), [](ParticleSystem& system) { system.emitting = false; });
-}
-
-void ParticleSystem::Clear() {
-  ForEachSystemWithin(Object(), [](ParticleSystem& system) { system.particles.clear(); });
+  for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+    system->Restart();
 }
 
 void ParticleSystem::OnCreate() { random = RandomGenerator(Global<ParticleSeeds>().Next()); }

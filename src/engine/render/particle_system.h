@@ -58,14 +58,8 @@ class ParticleSystem final : public Renderer {
   std::vector<Color> colorOverLife;   ///< Multiplies that: evenly spaced stops from birth to death.
   Curve sizeOverLife;                 ///< Multiplies the size, over 0 to 1, unless it has no keys.
 
-  // These three also reach the systems below its object.
-
-  /// Starts the emission from its beginning. Particles that are alive stay.
+  /// Starts the emission from its beginning, also in the systems below. Particles that are alive stay.
   void Play();
-
-  /// Ends the emission. Particles that are alive live on.
-  void Stop();
-  void Clear();
 
   /// While it emits or any particle is alive.
   bool IsPlaying() const { return emitting || !particles.empty(); }

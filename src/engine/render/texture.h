@@ -16,7 +16,6 @@ struct Rgba {
   std::uint8_t a = 0;
 
   static constexpr Rgba From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-  constexpr Color ToColor() const { return Color{1.f * r, 1.f * g, 1.f * b, 1.f * a} * (1.f / 255); }
 
   bool operator==(const Rgba&) const = default;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -14,8 +13,6 @@ inline constexpr int kUiLayer = 5;       ///< Named "UI".
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << (layer & 31); }
-
-void NameLayer(int layer, std::string name);
 
 /// Throws `std::invalid_argument` when no layer has that name.
 int LayerNamed(std::string_view name);

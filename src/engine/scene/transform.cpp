@@ -133,7 +133,6 @@ void Transform::Recompute() const {
     matrix = parent->Matrix() * matrix;
     rotation = parent->rotation * rotation;
   }
-  ++version;
   stale = false;
 }
 

@@ -92,12 +92,6 @@ class Transform : public Component {
   /// An axis that is scaled to nothing gives 0.
   Vec3 ToLocalPoint(Vec3 point) const;
 
-  /// Changes whenever the world pose may have changed, for whoever caches something made from it.
-  unsigned Version() const {
-    if (stale) Recompute();
-    return version;
-  }
-
   /// A watcher must be removed before it is destroyed.
   void AddWatcher(TransformWatcher& watcher) { watchers.push_back(&watcher); }
   void RemoveWatcher(TransformWatcher& watcher) { std::erase(watchers, &watcher); }
@@ -128,7 +122,6 @@ class Transform : public Component {
   Vec3 localScale{1};
   mutable Mat4 matrix;
   mutable Quat rotation;
-  mutable unsigned version = 0;
   mutable bool stale = true;
 };
 

@@ -49,9 +49,6 @@ Tween OneAxis(Target& target, float end, float seconds) {
 }
 
 template <int Axis>
-constexpr auto kWorldAxis = OneAxis<&Transform::Position, &Transform::SetPosition, Axis, Transform>;
-
-template <int Axis>
 constexpr auto kLocalAxis = OneAxis<&Transform::LocalPosition, &Transform::SetLocalPosition, Axis, Transform>;
 
 template <int Axis>
@@ -71,9 +68,9 @@ Tween Move(Ref<Transform> target, Vec3 end, float seconds) {
   return Whole<&Transform::Position, &Transform::SetPosition>(*target, end, seconds);
 }
 
-Tween MoveX(Ref<Transform> target, float end, float seconds) { return kWorldAxis<0>(*target, end, seconds); }
-Tween MoveY(Ref<Transform> target, float end, float seconds) { return kWorldAxis<1>(*target, end, seconds); }
-Tween MoveZ(Ref<Transform> target, float end, float seconds) { return kWorldAxis<2>(*target, end, seconds); }
+Tween MoveY(Ref<Transform> target, float end, float seconds) {
+  return OneAxis<&Transform::Position, &Transform::SetPosition, 1>(*target, end, seconds);
+}
 
 Tween LocalMove(Ref<Transform> target, Vec3 end, float seconds) {
   return Whole<&Transform::LocalPosition, &Transform::SetLocalPosition>(*target, end, seconds);
@@ -84,13 +81,6 @@ Tween LocalMoveX(Ref<Transform> target, float end, float seconds) {
 }
 Tween LocalMoveY(Ref<Transform> target, float end, float seconds) {
   return kLocalAxis<1>(*target, end, seconds);
-}
-Tween LocalMoveZ(Ref<Transform> target, float end, float seconds) {
-  return kLocalAxis<2>(*target, end, seconds);
-}
-
-Tween AnchoredMove(Ref<RectTransform> target, Vec2 end, float seconds) {
-  return Whole<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(*target, end, seconds);
 }
 
 Tween AnchoredMoveX(Ref<RectTransform> target, float end, float seconds) {

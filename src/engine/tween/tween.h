@@ -14,16 +14,12 @@
 namespace engine::tween {
 
 Tween Move(Ref<Transform> target, Vec3 end, float seconds);
-Tween MoveX(Ref<Transform> target, float end, float seconds);
 Tween MoveY(Ref<Transform> target, float end, float seconds);
-Tween MoveZ(Ref<Transform> target, float end, float seconds);
 
 Tween LocalMove(Ref<Transform> target, Vec3 end, float seconds);
 Tween LocalMoveX(Ref<Transform> target, float end, float seconds);
 Tween LocalMoveY(Ref<Transform> target, float end, float seconds);
-Tween LocalMoveZ(Ref<Transform> target, float end, float seconds);
 
-Tween AnchoredMove(Ref<RectTransform> target, Vec2 end, float seconds);
 Tween AnchoredMoveX(Ref<RectTransform> target, float end, float seconds);
 Tween AnchoredMoveY(Ref<RectTransform> target, float end, float seconds);
 

@@ -91,8 +91,6 @@ void Tween::Kill() const {
 }
 
 bool Tween::IsPlaying() const { return running && !running->IsPaused(); }
-bool Tween::IsBackwards() const { return running && running->backwards; }
-float Tween::TimeScale() const { return running ? running->timeScale : 0; }
 double Tween::Duration() const { return running ? running->duration : 0; }
 double Tween::Position() const { return running ? running->Position() : 0; }
 long Tween::CompletedPasses() const { return running ? running->CompletedPasses() : 0; }
@@ -125,10 +123,6 @@ Sequence Sequence::Join(Tween tween) const {
 
 Sequence Sequence::AppendInterval(float seconds) const {
   return running ? Append(Idle(running->owner, seconds)) : *this;
-}
-
-Sequence Sequence::AppendCallback(Owner owner, std::function<void()> call) const {
-  return running ? Append(Idle(owner, 0).OnComplete(owner, std::move(call))) : *this;
 }
 
 }  // namespace engine

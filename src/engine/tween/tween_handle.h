@@ -140,8 +140,6 @@ class Tween {
   // These give 0, false or nothing for a tween that has ended.
 
   bool IsPlaying() const;
-  bool IsBackwards() const;
-  float TimeScale() const;
 
   /// The length of one pass.
   double Duration() const;
@@ -169,7 +167,6 @@ class Sequence : public Tween {
   /// After all that is there so far.
   Sequence Append(Tween tween) const;
   Sequence AppendInterval(float seconds) const;
-  Sequence AppendCallback(Owner owner, std::function<void()> call) const;
 
   /// Together with what was appended last.
   Sequence Join(Tween tween) const;

@@ -1,6 +1,5 @@
 #include "engine/tween/ui_tweens.h"
 
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -12,9 +11,6 @@ Tween Tint(Ref<Graphic> target, Color end, float seconds) {
 }
 Tween Fade(Ref<Graphic> target, float end, float seconds) {
   return Field(target, target->color.a, end, seconds);
-}
-Tween Fade(Ref<CanvasGroup> target, float end, float seconds) {
-  return Field(target, target->alpha, end, seconds);
 }
 
 Tween FillAmount(Ref<Image> target, float end, float seconds) {

@@ -3,7 +3,6 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
-class CanvasGroup;
 class Graphic;
 class Image;
 class ScrollView;
@@ -17,7 +16,6 @@ Tween Tint(Ref<Graphic> target, Color end, float seconds);
 
 /// The alpha alone.
 Tween Fade(Ref<Graphic> target, float end, float seconds);
-Tween Fade(Ref<CanvasGroup> target, float end, float seconds);
 
 Tween FillAmount(Ref<Image> target, float end, float seconds);
 Tween SliderValue(Ref<Slider> target, float end, float seconds);

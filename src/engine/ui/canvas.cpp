@@ -27,7 +27,8 @@ Ref<Camera> AnyCanvasCamera() {
 
 Mat4 WorldToPixels(const Transform& element) {
   const ui::Placement placement = ui::Placement::Of(element.Object());
-  if (!placement.IsOnScreenCanvas()) throw std::logic_error('"' + element.Object().Name() + "\" is on no canvas");
+  if (!placement.IsOnScreenCanvas())
+    throw std::logic_error('"' + element.Object().Name() + "\" is on no canvas");
   return placement.worldToPixels;
 }
 
@@ -77,15 +78,13 @@ void Canvas::FitScreen() {
   if (rect.Position() != position) rect.SetPosition(position);
 }
 
-Vec3 ui::ScreenToWorld(const Transform& element, Vec2 pixel) {
-  return element.ToWorldPoint({ScreenToLocal(element, pixel), 0});
-}
-
 Vec2 ui::ScreenToLocal(const Transform& element, Vec2 pixel) {
   return PlaneView(WorldToPixels(element), element).ToLocal(pixel).value_or(Vec2());
 }
 
-Vec2 ui::WorldToScreen(const Transform& element, Vec3 point) { return WorldToPixels(element) * Vec4(point, 1); }
+Vec2 ui::WorldToScreen(const Transform& element, Vec3 point) {
+  return WorldToPixels(element) * Vec4(point, 1);
+}
 
 Rect ui::ScreenRect(const RectTransform& element) {
   return PlaneView(WorldToPixels(element), element).Cover(element.LocalRect());

@@ -52,8 +52,7 @@ namespace ui {
 // Pixels count from the screen's lower left corner. `element` is any transform on a screen canvas; these
 // throw when it is on none.
 
-/// The point of `element`'s plane that is seen at the pixel, in world space or in the element's own.
-Vec3 ScreenToWorld(const Transform& element, Vec2 pixel);
+/// The point of `element`'s plane that is seen at the pixel, in the element's own space.
 Vec2 ScreenToLocal(const Transform& element, Vec2 pixel);
 
 /// The pixel at which the canvas of `element` shows a world point.

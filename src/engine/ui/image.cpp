@@ -52,25 +52,21 @@ void Image::Draw(ui::Brush& brush) const {
     if (const Sprite gloss = shown.Gloss()) layer(gloss, kWhite.WithAlpha(color.a));
   };
 
-  const float direction = fillReversed ? -1 : 1;
   if (amount == 1) {
     paint(brush, area);
   } else if (fill == Fill::Radial) {
     // A sector is convex only up to a half turn, so each half of the dial is cut on its own.
     const float angle = 2 * kPi * amount;
-    const Vec2 firstHalf(direction, 0);
-    const ui::Brush swept = brush.Cut(area.Center(), {-direction * std::cos(angle), std::sin(angle)});
+    const Vec2 firstHalf(1, 0);
+    const ui::Brush swept = brush.Cut(area.Center(), {-std::cos(angle), std::sin(angle)});
     if (amount > 0.5f) paint(brush.Cut(area.Center(), firstHalf), area);
     paint(swept.Cut(area.Center(), amount > 0.5f ? -firstHalf : firstHalf), area);
   } else {
-    const Vec2 axis = fill == Fill::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
-    const Vec2 missing = axis * area.Size() * (1 - amount);
-    const Rect part = fillReversed ? Rect::MinMax(area.Min() + missing, area.Max())
-                                   : Rect::MinMax(area.Min(), area.Max() - missing);
+    const Rect part{area.x, area.y, area.width * amount, area.height};
     if (sliced) {
       paint(brush, part);
     } else {
-      paint(brush.Cut(fillReversed ? part.Min() : part.Max(), -direction * axis), area);
+      paint(brush.Cut(part.Max(), {-1, 0}), area);
     }
   }
 }

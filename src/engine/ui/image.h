@@ -13,7 +13,6 @@ class Image final : public Graphic {
   enum class Fill {
     Whole,
     Horizontal,  ///< From the left. A sprite with borders keeps both of its ends.
-    Vertical,    ///< From the bottom, likewise.
     Radial,      ///< Clockwise from the top.
   };
 
@@ -23,8 +22,7 @@ class Image final : public Graphic {
   float borderScale = 1;        ///< Makes the borders, and so the corners, larger or smaller.
 
   Fill fill = Fill::Whole;
-  float fillAmount = 1;       ///< From 0 to 1.
-  bool fillReversed = false;  ///< From the right, from the top, or anticlockwise.
+  float fillAmount = 1;  ///< From 0 to 1.
 
   const Sprite& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 #include <imgui.h>
@@ -19,6 +20,8 @@ namespace {
 
 /// The library refuses a frame of no length.
 constexpr float kShortestFrame = 1e-4f;
+
+Vec2 FromTop(Vec2 pixel) { return {pixel.x, CurrentScreen().height - pixel.y}; }
 
 /// The library's context, made when the first window or widget is asked for.
 class Library {
@@ -39,8 +42,10 @@ class Library {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(screen.width, screen.height);
     io.DeltaTime = std::max(static_cast<float>(time::RealFrameDelta()), kShortestFrame);
-    io.MousePos = {input::PointerPosition().x, io.DisplaySize.y - input::PointerPosition().y};
-    io.MouseDown[ImGuiMouseButton_Left] = input::PointerHeld();
+    const auto touches = input::detail::OverlayTouches();
+    const Vec2 pointer = FromTop(touches.empty() ? input::PointerPosition() : touches[0].position);
+    io.MousePos = {pointer.x, pointer.y};
+    io.MouseDown[ImGuiMouseButton_Left] = !touches.empty() && !touches[0].IsLifted();
     io.MouseWheel = input::WheelNotches();
     ImGui::NewFrame();
   }
@@ -57,6 +62,7 @@ class Library {
 
 struct PassState {
   Action<> pass;
+  std::vector<Rect> windows;
   bool running = false;
   bool showsSomething = false;
 };
@@ -85,7 +91,9 @@ Rect Window(int id, Rect rect, const std::string& title, const std::function<voi
   Guarded("immediate-mode window", content);
   const ImVec2 corner = ImGui::GetWindowPos();
   ImGui::End();
-  return library.placed[id] = {corner.x, corner.y, rect.width, rect.height};
+  const Rect place{corner.x, corner.y, rect.width, rect.height};
+  Global<PassState>().windows.push_back(place);
+  return library.placed[id] = place;
 }
 
 void Label(const std::string& text) {
@@ -101,10 +109,16 @@ bool Button(const std::string& text) {
 void detail::RunPass() {
   PassState& state = Global<PassState>();
   state.showsSomething = false;
+  state.windows.clear();
   state.running = true;
   state.pass();
   state.running = false;
   if (state.showsSomething) ImGui::Render();
+}
+
+bool detail::Covers(Vec2 pixel) {
+  return std::ranges::any_of(Global<PassState>().windows,
+                             [&](const Rect& window) { return window.Contains(FromTop(pixel)); });
 }
 
 void detail::Draw() {

@@ -7,6 +7,7 @@
 #include "engine/math/rect.h"
 
 /// Developer windows that are described anew in every frame and drawn over everything else.
+/// A press on one does not reach the game.
 /// Rectangles are pixels, with y going down from the screen's top left corner.
 namespace engine::immediate {
 
@@ -25,6 +26,9 @@ bool Button(const std::string& text);
 namespace detail {
 
 void RunPass();
+
+/// Whether a window of the last pass lies at that pixel, counted like a touch from the lower left corner.
+bool Covers(Vec2 pixel);
 
 /// Draws what the last pass has shown into the bound framebuffer.
 void Draw();

@@ -58,7 +58,7 @@ Press Begin(Vec2 pixel) {
   Press press{pixel, PressTargetAt(pixel)};
   press.pressed = EnabledListeners<PointerListener>(press.target);
   press.dragged = EnabledListeners<DragListener>(TargetAt<DragListener>(pixel));
-  Tell(press.pressed, &PointerListener::OnPointerDown, PointerEvent{pixel, pixel});
+  Tell(press.pressed, &PointerListener::OnPointerDown, PointerEvent{pixel});
   return press;
 }
 
@@ -94,7 +94,7 @@ void detail::DispatchPointerEvents() {
   for (const Touch& touch : input::Touches()) {
     Press& press = presses[touch.finger];
     if (touch.phase == TouchPhase::Began) press = Begin(touch.position);
-    const PointerEvent event{touch.position, press.origin};
+    const PointerEvent event{touch.position};
     if (touch.delta != Vec2()) Move(press, event);
     if (touch.IsLifted()) {
       End(press, event, touch.phase == TouchPhase::Cancelled);

@@ -7,10 +7,8 @@ namespace engine {
 
 class SceneObject;
 
-/// Positions are pixels from the screen's lower left corner.
 struct PointerEvent {
-  Vec2 position;
-  Vec2 pressPosition;
+  Vec2 position;  ///< Pixels from the screen's lower left corner.
 };
 
 /// For components that answer presses. A press goes to the nearest object, from the graphic under the

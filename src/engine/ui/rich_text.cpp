@@ -8,18 +8,11 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
+std::optional<std::uint32_t> ParseSize(std::string_view digits) {
   std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
-}
-
-std::optional<Color> ParseColor(std::string_view digits) {
-  const auto value = ParseNumber(digits, 16);
-  if (value && digits.size() == 6) return Color::Hex(*value);
-  if (value && digits.size() == 8) return Color::Hex(*value >> 8, static_cast<float>(*value & 0xFF) / 255);
-  return std::nullopt;
 }
 
 /// The tags that are open. One that is closed without being open changes nothing.
@@ -27,10 +20,10 @@ class OpenTags {
  public:
   /// False when it is no tag that we know.
   bool Apply(std::string_view tag) {
-    constexpr std::string_view kColor = "color=#";
+    constexpr std::string_view kColor = "color=";
     constexpr std::string_view kSize = "size=";
-    if (tag.starts_with(kColor)) return Open(colors, ParseColor(tag.substr(kColor.size())));
-    if (tag.starts_with(kSize)) return Open(sizes, ParseNumber(tag.substr(kSize.size()), 10));
+    if (tag.starts_with(kColor)) return Open(colors, Color::Parse(tag.substr(kColor.size())));
+    if (tag.starts_with(kSize)) return Open(sizes, ParseSize(tag.substr(kSize.size())));
 
     if (tag == "/color") {
       if (!colors.empty()) colors.pop_back();

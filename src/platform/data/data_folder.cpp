@@ -91,7 +91,7 @@ void Duplicate(const fs::path& from, const fs::path& to) {
 }
 
 fs::path WriteTemporary(const fs::path& path, std::string_view text, Durability durability) {
-  const fs::path temporary = Suffixed(path, ".tmp");
+  fs::path temporary = Suffixed(path, ".tmp");
   OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).Write(text, durability);
   return temporary;
 }

@@ -1,7 +1,6 @@
 #include "platform/data/json_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -33,17 +32,9 @@ double JsonReader::Number(double largest) const {
 const std::string& JsonReader::Text() const { return Expect<std::string>("a text"); }
 
 engine::Color JsonReader::Color() const {
-  const std::string& text = Text();
-  const char* end = text.data() + text.size();
-  const bool hasAlpha = text.size() == std::string_view("#RRGGBBAA").size();
-  const bool shaped =
-      text.starts_with('#') && (hasAlpha || text.size() == std::string_view("#RRGGBB").size());
-  std::uint32_t digits = 0;
-  if (!shaped || std::from_chars(text.data() + 1, end, digits, 16).ptr != end) {
-    Fail("expected a colour such as \"#FF8800\"");
-  }
-  return hasAlpha ? engine::Color::Hex(digits >> 8, static_cast<float>(digits & 0xFF) / 255)
-                  : engine::Color::Hex(digits);
+  const auto color = engine::Color::Parse(Text());
+  if (!color) Fail("expected a colour such as \"#FF8800\"");
+  return *color;
 }
 
 std::size_t JsonReader::Size() const { return Expect<Json::Array>("an array").size(); }

@@ -23,7 +23,6 @@ class Network {
   void Get(const std::string& url, WebCallback done);
 
   /// While this is false, every new request ends as a connection error.
-  bool Connected() const { return connected; }
   void SetConnected(bool value) { connected = value; }
 
  private:

@@ -17,9 +17,9 @@ TEST(MathTest, EulerAnglesAreLeftHandedAndReadBackWithinOneTurn) {
   }
 }
 
-TEST(MathTest, ASmoothCurveMeetsItsKeysWithoutOvershooting) {
-  Curve curve{{{0, 0}, {0.5f, 0.02f}, {1, 1}}, Curve::Shape::Smooth};
-  for (float t = 0; t < 0.99f; t += 0.01f) EXPECT_LT(curve.Evaluate(t), curve.Evaluate(t + 0.01f));
+TEST(MathTest, ACurveJoinsItsKeysAndHoldsOrContinuesBeyondThem) {
+  Curve curve{{{0, 0}, {0.5f, 0.02f}, {1, 1}}};
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.75f), 0.51f);
   EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.02f);
   EXPECT_FLOAT_EQ(curve.Evaluate(2), 1);
   curve.beyond = Curve::Beyond::Continue;

@@ -5,8 +5,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/passes.h"
-#include "platform/display/offscreen_surface.h"
 #include "support/engine_test.h"
+#include "support/with_surface.h"
 
 namespace engine {
 namespace {
@@ -33,10 +33,11 @@ MaterialPtr Unlit(Color color) {
 }
 
 /// Looks straight down on 20 x 20 units of black.
-class DrawingTest : public EngineTest {
+class DrawingTest : protected WithSurface, public EngineTest {
  protected:
   DrawingTest() {
     screen.info = {kSide, kSide};
+    surface.Resize(kSide, kSide);
     camera.orthographic = true;
     camera.orthographicSize = 10;
     camera.clearColor = kBlack;
@@ -60,7 +61,6 @@ class DrawingTest : public EngineTest {
     return At(point);
   }
 
-  platform::OffscreenSurface surface{kSide, kSide};
   Camera& camera = Spawn<Camera>();
 };
 

@@ -26,7 +26,7 @@ TEST_F(EffectsTest, ABurstComesOnceWhereTheEffectWasPutAfterPlaying) {
   EXPECT_FALSE(system.IsPlaying());
 }
 
-TEST_F(EffectsTest, ARateHoldsAcrossCyclesAndStopReachesChildren) {
+TEST_F(EffectsTest, ARateHoldsAcrossCyclesAndPlayReachesChildren) {
   auto& parent = Spawn<ParticleSystem>();
   auto& child = SceneObject::Create("Child", parent.Transform()).AddComponent<ParticleSystem>();
   child.loop = true;
@@ -34,9 +34,11 @@ TEST_F(EffectsTest, ARateHoldsAcrossCyclesAndStopReachesChildren) {
   child.rate = 20;
   Wait(3);
   EXPECT_NEAR(child.ParticleCount(), 20, 1);
-  parent.Stop();
-  Wait(0.5);
-  EXPECT_NEAR(child.ParticleCount(), 10, 1);
+  child.loop = false;
+  Wait(1.5);
+  EXPECT_FALSE(child.IsPlaying());
+  parent.Play();
+  EXPECT_TRUE(child.IsPlaying());
 }
 
 TEST_F(EffectsTest, OnlyRealTimeParticlesRunInAPauseAndNoneUseTheGamesDice) {

@@ -126,16 +126,37 @@ TEST_F(LifeCycleTest, AfterALoadIsAskedForOnlyKeptObjectsAndTheTeardownRun) {
   EXPECT_EQ(Take(), "kept.routine old.disable old.destroy new.create new.start ");
 }
 
-TEST_F(LifeCycleTest, ATouchShorterThanAFrameBeginsAndEndsInDifferentFrames) {
-  input.Push(TouchEvent{0, TouchPhase::Began, {3, 4}});
-  input.Push(TouchEvent{0, TouchPhase::Ended, {3, 4}});
+Routine Await(RoutineHandle other, std::string* trace) {
+  co_await other;
+  *trace += "after ";
+  throw std::runtime_error("broken");
+}
+
+TEST_F(LifeCycleTest, ARoutineWaitsForAConditionOrAnotherAndItsExceptionIsCounted) {
+  Probe& probe = Make("a");
   Frame();
-  EXPECT_TRUE(input::PointerPressed());
+  bool ready = false;
+  Take();
+  const RoutineHandle first = probe.StartRoutine(probe.Note(Until([&] { return ready; }), "first"));
+  const RoutineHandle second = probe.StartRoutine(Await(first, &trace));
+  Frames(3);
+  EXPECT_EQ(Take(), "");
+  ready = true;
   Frame();
-  EXPECT_TRUE(input::PointerReleased());
-  Frame();
-  EXPECT_TRUE(input::Touches().empty());
-  EXPECT_TRUE(Near(input::PointerPosition(), {3, 4}));
+  EXPECT_EQ(Take(), "first after ");
+  EXPECT_FALSE(second.IsRunning());
+  EXPECT_EQ(log.TakeFaults(), std::vector<std::string>{"routine: broken"});
+
+  probe.Object().SetActive(false);
+  EXPECT_FALSE(probe.StartRoutine(probe.Note(NextFrame(), "inactive")).IsRunning());
+  EXPECT_EQ(log.TakeFaults().size(), 1u);
+}
+
+TEST_F(LifeCycleTest, ALongFrameIsClamped) {
+  const Probe& probe = Make("a");
+  Frame(3600);
+  EXPECT_EQ(time::Now(), time::kLongestFrame);
+  EXPECT_EQ(probe.steps, 5);
 }
 
 }  // namespace

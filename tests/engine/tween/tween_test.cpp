@@ -9,7 +9,7 @@ namespace {
 
 class TweenTest : public EngineTest {
  protected:
-  Tween Slide(float end, float seconds) { return tween::MoveX(box, end, seconds).Ease(Ease::Linear); }
+  Tween Slide(float end, float seconds) { return tween::LocalMoveX(box, end, seconds).Ease(Ease::Linear); }
   float X() const { return box->Position().x; }
 
   Action<> Note(char letter) {
@@ -65,11 +65,12 @@ TEST_F(TweenTest, OnlyRealTimeTweensMoveDuringAPause) {
   Slide(1, 0).OnStart(Note('g'));
   Slide(1, 0.1f).Update(UpdateType::Step).OnStart(Note('s'));
   tween::MoveY(box, 1, 0.1f).Update(UpdateType::Step).RealTime().OnComplete(Note('r'));
-  tween::MoveZ(box, 1, 0).RealTime().OnComplete(Note('z'));
+  tween::Scale(box, 2, 0).RealTime().OnComplete(Note('z'));
   EXPECT_EQ(notes, "");
   Wait(0.1);
   EXPECT_EQ(notes, "zr");
-  EXPECT_EQ(box->Position(), Vec3(0, 1, 1));
+  EXPECT_EQ(box->Position(), Vec3(0, 1, 0));
+  EXPECT_EQ(box->LocalScale(), Vec3(2));
 }
 
 TEST_F(TweenTest, AStepTweenMovesEvenlyFromFrameToFrame) {
@@ -203,9 +204,8 @@ TEST_F(TweenTest, AnIntegerIsRounded) {
 
 TEST_F(TweenTest, ASequencePlaysItsMembersOnOneClock) {
   Sequence(box)
-      .Append(Slide(2, 1).Delay(1))
+      .Append(Slide(2, 1).Delay(1).OnComplete(Note('m')))
       .Join(tween::MoveY(box, 1, 0.5f))
-      .AppendCallback(box, [this] { notes += 'm'; })
       .AppendInterval(1)
       .Append(Slide(6, 1).OnComplete(Note('e')))
       .OnComplete(Note('c'))

@@ -3,19 +3,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
-#include "platform/display/offscreen_surface.h"
 #include "support/canvas_fixture.h"
+#include "support/with_surface.h"
 
 namespace engine {
 namespace {
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
-
-/// A base class, so that the context outlives the engine.
-struct WithSurface {
-  platform::OffscreenSurface surface{ScreenInfo().width, ScreenInfo().height};
-};
 
 class CanvasDrawingTest : protected WithSurface, public CanvasFixture {
  protected:
@@ -100,18 +95,17 @@ TEST_F(CanvasDrawingTest, FillsShowTheirShare) {
   struct Case {
     Image::Fill fill;
     float amount;
-    bool reversed;
     std::string_view quarters;  // Clockwise from the upper right.
   };
   using enum Image::Fill;
   Image& image = Add(root, {400, 400});
-  for (const Case& test : {Case{Horizontal, 0.5f, false, "..##"}, {Horizontal, 0.5f, true, "##.."},
-                           {Vertical, 0.5f, false, ".##."}, {Radial, 0.25f, false, "#..."},
-                           {Radial, 0.5f, false, "##.."}, {Radial, 0.7f, false, "###."},
-                           {Radial, 0.7f, true, ".###"}, {Radial, 0, false, "...."}}) {
+  for (const Case& test : {Case{Horizontal, 0.5f, "..##"},
+                           {Radial, 0.25f, "#..."},
+                           {Radial, 0.5f, "##.."},
+                           {Radial, 0.7f, "###."},
+                           {Radial, 0, "...."}}) {
     image.fill = test.fill;
     image.fillAmount = test.amount;
-    image.fillReversed = test.reversed;
     Draw();
     std::string quarters;
     for (const Vec2& point : {Vec2(99, 99), Vec2(99, -99), Vec2(-99, -99), Vec2(-99, 99)}) {

@@ -25,7 +25,7 @@ TEST_F(CanvasTest, TheReferenceFitsEveryScreenAndTheCameraAgreesOnPixels) {
     Frame();
     EXPECT_TRUE(Near(root.RectTransform().Size(), units, 0.01f));
 
-    const Vec3 world = ui::ScreenToWorld(corner, {20, 700});
+    const Vec3 world = corner.ToWorldPoint({ui::ScreenToLocal(corner, {20, 700}), 0});
     EXPECT_TRUE(Near(Vec2(camera.WorldToScreenPoint(world)), {20, 700}, 0.05f));
     EXPECT_TRUE(Near(ui::WorldToScreen(corner, world), {20, 700}, 0.05f));
   }

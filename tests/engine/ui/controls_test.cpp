@@ -82,6 +82,14 @@ TEST_F(ControlsTest, ADragScrollsWithoutClickingThenCoastsDuringAPause) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(ControlsTest, TheWheelScrollsWhatIsUnderTheMouseAsFarAsItsEnd) {
+  for (const auto& [mouse, position] : {std::pair(Vec2(1, 1), 1.f), {middle, 0.f}}) {
+    input.Push(WheelEvent{-50});
+    Touch(TouchPhase::Moved, mouse);
+    EXPECT_NEAR(scroll->VerticalPosition(), position, 1e-4);
+  }
+}
+
 TEST_F(ControlsTest, ContentPulledPastItsEndSpringsBack) {
   Drag(-140, 30);
   EXPECT_GT(scroll->VerticalPosition(), 1.02f);

@@ -1,15 +1,11 @@
 #include "engine/ui/immediate.h"
 
 #include "engine/drawing.h"
-#include "platform/display/offscreen_surface.h"
 #include "support/engine_test.h"
+#include "support/with_surface.h"
 
 namespace engine {
 namespace {
-
-struct WithSurface {
-  platform::OffscreenSurface surface{ScreenInfo().width, ScreenInfo().height};
-};
 
 class ImmediateTest : protected WithSurface, public EngineTest {
  protected:
@@ -47,6 +43,27 @@ TEST_F(ImmediateTest, AWindowFollowsThePointerAndItsOwnerAndItsButtonIsClicked) 
   EXPECT_EQ(place.x, 20);
   Tap(At(30, 36));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ImmediateTest, APressBelongsToTheWindowOrToTheGameWhereverItGoesAfterwards) {
+  const Vec2 button = At(30, 36);
+  const Vec2 outside = At(300, 300);
+  Touch(TouchPhase::Began, button);
+  EXPECT_FALSE(input::PointerPressed());
+  Touch(TouchPhase::Moved, outside);
+  EXPECT_TRUE(input::Touches().empty());
+  Touch(TouchPhase::Ended, outside);
+
+  Touch(TouchPhase::Began, outside);
+  EXPECT_TRUE(input::PointerPressed());
+  Touch(TouchPhase::Ended, button);
+  EXPECT_TRUE(input::PointerReleased());
+  EXPECT_EQ(clicks, 0);
+
+  immediate::Pass().Clear();
+  Frame();
+  Touch(TouchPhase::Began, button);
+  EXPECT_TRUE(input::PointerPressed());
 }
 
 TEST_F(ImmediateTest, AWindowIsDrawnOnlyWhileAPassShowsIt) {

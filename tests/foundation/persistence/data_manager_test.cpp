@@ -126,9 +126,14 @@ TEST_F(DataManagerTest, AFailedWriteKeepsTheOldFileAndAnUnchangedOneIsNotTried) 
   EXPECT_EQ(Stored(), "a");
 }
 
-TEST_F(DataManagerTest, TheTextCipherTakesItsKeyFromTheSettings) {
+class OwnCipherKeyTest : public PlatformTest {
+ protected:
+  OwnCipherKeyTest() : PlatformTest({.cipherKey = "12345678"}) {}
+};
+
+TEST_F(OwnCipherKeyTest, TheTextCipherTakesItsKeyFromTheSettings) {
   namespace cipher = BroventGames::CryptographyExt;
-  const std::string secret = cipher::Crypt("abc", platform::Current().settings.cipherKey);
+  const std::string secret = cipher::Crypt("abc", "12345678");
   EXPECT_EQ(cipher::Crypt("abc"), secret);
   EXPECT_EQ(cipher::Decrypt(secret), "abc");
 }
