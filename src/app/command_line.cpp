@@ -51,7 +51,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments, std::span<c
 }
 
 std::string HelpLine(std::string_view term, std::string_view meaning) {
- return fmt::format("  {:<26}{}\n", term, meaning);
+  return fmt::format("  {:<26}{}\n", term, meaning);
 }
 
 std::string DescribeOptions(std::span<const Option> options) {

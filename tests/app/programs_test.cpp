@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "support/shell_command.h"
 #include "engine/core/resources.h"
 #include "platform/data/data_folder.h"
 #include "playtest/temporary_folder.h"
 #include "support/files.h"
+#include "support/shell_command.h"
 
 namespace {
 

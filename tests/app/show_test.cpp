@@ -1,9 +1,9 @@
-#include "support/shell_command.h"
 #include "app/show/show_scene.h"
 #include "engine/core/resources.h"
 #include "engine/physics/rigid_body.h"
 #include "playtest/state.h"
 #include "support/game_test.h"
+#include "support/shell_command.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ TEST_F(ShowTest, ARealClickInARealWindowGivesThePictureThatATapGivesWithoutOne) 
   Shot(DataFolder() / "expected.png");
   Quit();
 
-  const Outcome outcome = RunInShell(
-      fmt::format("xvfb-run -a -s '-screen 0 1280x1280x24' '{}' '{}' '{}' {} {}", CLICK_IN_WINDOW_SCRIPT,
-                  engine::resources::InstalledFile("show").string(), DataFolder().string(), button.x, button.y));
+  const Outcome outcome = RunInShell(fmt::format(
+      "xvfb-run -a -s '-screen 0 1280x1280x24' '{}' '{}' '{}' {} {}", CLICK_IN_WINDOW_SCRIPT,
+      engine::resources::InstalledFile("show").string(), DataFolder().string(), button.x, button.y));
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 
   Launch();

@@ -55,7 +55,8 @@ class FoundationTest : public GameTest {
 
  private:
   void Register() {
-    engine::scenes::Add("Main", [] { engine::SceneObject::Create("Pause").AddComponent<TimeScaleController>(); });
+    engine::scenes::Add("Main",
+                        [] { engine::SceneObject::Create("Pause").AddComponent<TimeScaleController>(); });
     poolTable = AddAsset<PoolContainer>("PoolContainer");
     levels = AddAsset<LevelManager>("ScriptableManagers/LevelManager");
     audio = AddAsset<AudioManager>("ScriptableManagers/AudioManager");

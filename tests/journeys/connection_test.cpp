@@ -42,7 +42,8 @@ class BadServer : public JourneyTest {
   }
 
   void BootWith(const std::string& timeUrl, const std::string& keysUrl) {
-    const platform::Settings settings{.timeServerUrl = timeUrl, .caFile = server.CaFile(), .remoteConfigUrl = keysUrl};
+    const platform::Settings settings{
+        .timeServerUrl = timeUrl, .caFile = server.CaFile(), .remoteConfigUrl = keysUrl};
     WriteFile(DataFolder() / "settings.json", platform::ToJson(settings).Dump());
     Boot();
   }
@@ -83,12 +84,15 @@ TEST_F(BadServer, RubbishLeavesTheCachedKeys) {
 }
 
 TEST_F(BadServer, SilenceOrABadCertificateCountsAsNoAnswer) {
-  server.Start([released = release.get_future().share()](const httplib::Request& request, httplib::Response& response) {
+  server.Start([released = release.get_future().share()](const httplib::Request& request,
+                                                         httplib::Response& response) {
     if (request.path == "/silent") released.wait();
     Answer(request, response);
   });
   TlsServer impostor;
-  impostor.Start([](const httplib::Request&, httplib::Response& response) { response.body = R"({"max_wagon_count": "1"})"; });
+  impostor.Start([](const httplib::Request&, httplib::Response& response) {
+    response.body = R"({"max_wagon_count": "1"})";
+  });
   BootWith(server.Url(), server.Url());
   ExpectAStart();
 

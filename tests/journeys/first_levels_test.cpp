@@ -51,7 +51,8 @@ TEST_F(NewPlayer, ReachesLevelFiveOpensEveryPanelAndFindsAllAgainAfterARelaunch)
 
 TEST_F(NewPlayer, ClicksThroughTheFirstMinuteInARealWindow) {
   // A rehearsal without a window finds where the buttons are.
-  const std::pair<const char*, const char*> steps[]{{"Claim", "daily_gift_collect"}, {"Play", "level_started"}, {"TutorialWindow", "inc_btn_"}};
+  const std::pair<const char*, const char*> steps[]{
+      {"Claim", "daily_gift_collect"}, {"Play", "level_started"}, {"TutorialWindow", "inc_btn_"}};
   std::string clicks;
   setup.options.screen.size = {360, 780};
   Launch();
@@ -65,8 +66,9 @@ TEST_F(NewPlayer, ClicksThroughTheFirstMinuteInARealWindow) {
   const playtest::TemporaryFolder nothing;
   RestoreFrom(nothing.Path());
 
-  const Outcome outcome = RunInShell(fmt::format("xvfb-run -a -s '-screen 0 1280x1280x24' '{}' '{}' '{}' 360x780{}", PLAY_IN_WINDOW_SCRIPT,
-                             engine::resources::InstalledFile("rubbleline").string(), DataFolder().string(), clicks));
+  const Outcome outcome = RunInShell(
+      fmt::format("xvfb-run -a -s '-screen 0 1280x1280x24' '{}' '{}' '{}' 360x780{}", PLAY_IN_WINDOW_SCRIPT,
+                  engine::resources::InstalledFile("rubbleline").string(), DataFolder().string(), clicks));
   ASSERT_EQ(outcome.status, 0) << outcome.output;
 
   Launch();

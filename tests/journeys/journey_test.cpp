@@ -21,22 +21,26 @@ Holdings Holdings::Now() {
     holdings.trainWorth += 1 << wagon->wagonLevel;
   }
   for (const auto& type : engine::kEnumMembers<InventoryElementType>) {
-    if (const auto card = SaveSystemController::GetInventorySaveData(type.value)) holdings.cardLevels += card->level;
+    if (const auto card = SaveSystemController::GetInventorySaveData(type.value))
+      holdings.cardLevels += card->level;
   }
   for (const auto& type : engine::kEnumMembers<AchievementType>) {
-    if (const auto goal = ActionManager::GetAchievementElementSaveData(type.value)) holdings.goalsClaimed += goal->level;
+    if (const auto goal = ActionManager::GetAchievementElementSaveData(type.value))
+      holdings.goalsClaimed += goal->level;
   }
   return holdings;
 }
 
 void PrintTo(const Holdings& h, std::ostream* stream) {
-  fmt::print(*stream, "level {}, money {}, gems {}, tickets {}, bricks {}, train {}, cards {}, items {}, goals {}", h.level, h.money,
-             h.gems, h.tickets, h.bricks, h.trainWorth, h.cardLevels, h.roomItems, h.goalsClaimed);
+  fmt::print(
+      *stream, "level {}, money {}, gems {}, tickets {}, bricks {}, train {}, cards {}, items {}, goals {}",
+      h.level, h.money, h.gems, h.tickets, h.bricks, h.trainWorth, h.cardLevels, h.roomItems, h.goalsClaimed);
 }
 
 void JourneyTest::Become(Career career) {
   const auto veteran = [this](int level, std::initializer_list<int> wagonLevels) {
-    setup.prefs = {{"Level", level}, {"tutorial_index", 1002}, {"ExtraBrickTutorial", 1}, {"first_open", "true"}};
+    setup.prefs = {
+        {"Level", level}, {"tutorial_index", 1002}, {"ExtraBrickTutorial", 1}, {"first_open", "true"}};
     Launch();
     TrainSaveData& train = *SaveSystemController::GetAllPurchasedTrains().front();
     for (const int wagonLevel : wagonLevels) {
@@ -57,7 +61,8 @@ void JourneyTest::Become(Career career) {
     case Career::Advanced:
       veteran(random.Range(5, 40), {1, 3, 4, 5, 5, 6, 6, 6});
       for (const auto& card : engine::kEnumMembers<InventoryElementType>) {
-        if (card.value != InventoryElementType::None) SaveSystemController::AddInventorySaveData(card.value, random.Range(1, 4));
+        if (card.value != InventoryElementType::None)
+          SaveSystemController::AddInventorySaveData(card.value, random.Range(1, 4));
       }
       PrefManager::SetIsCardPanelActive(true);
       PrefManager::SetAllTimeSpinCount(1);

@@ -41,9 +41,11 @@ class Kill : public JourneyTest, public testing::WithParamInterface<int> {
     alarm(kOrphanSeconds);
     PlayWhile([this] {
       if (!std::exchange(listening, true)) {
-        ActionManager::OnMoneyCurrencyChanged.Add(engine::Owner::Nobody(), [this, had = std::make_shared<int>()] {
-          if (std::exchange(*had, PrefManager::GetMoney()) > PrefManager::GetMoney()) ++progress->payments;
-        });
+        ActionManager::OnMoneyCurrencyChanged.Add(
+            engine::Owner::Nobody(), [this, had = std::make_shared<int>()] {
+              if (std::exchange(*had, PrefManager::GetMoney()) > PrefManager::GetMoney())
+                ++progress->payments;
+            });
       }
       return ++progress->frames > 0;
     });
@@ -67,7 +69,8 @@ class Kill : public JourneyTest, public testing::WithParamInterface<int> {
     };
     ASSERT_TRUE(await([&] { return progress->frames >= frames; })) << "It ended by itself: " << status;
     const int payments = progress->payments;
-    ASSERT_TRUE(await([&] { return progress->payments > payments || progress->frames >= frames + patience; }));
+    ASSERT_TRUE(
+        await([&] { return progress->payments > payments || progress->frames >= frames + patience; }));
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
@@ -93,7 +96,9 @@ class Kill : public JourneyTest, public testing::WithParamInterface<int> {
     std::atomic<int> payments;
   };
 
-  Progress* progress = new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress{};
+  Progress* progress =
+      new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+          Progress{};
   bool listening = false;
 };
 
@@ -119,9 +124,11 @@ TEST_P(Kill, LosesNothingOfTheLastFinishedFrame) {
     const Moment& kept = stored == finished.prefs ? finished : next;
     ASSERT_EQ(stored, kept.prefs);
     const Holdings now = Holdings::Now();
-    for (const auto part : {&Holdings::level, &Holdings::money, &Holdings::gems, &Holdings::tickets, &Holdings::bricks,
-                            &Holdings::trainWorth, &Holdings::cardLevels, &Holdings::roomItems, &Holdings::goalsClaimed}) {
-      ASSERT_GE(now.*part, kept.holdings.*part) << testing::PrintToString(now) << " after " << testing::PrintToString(kept.holdings);
+    for (const auto part :
+         {&Holdings::level, &Holdings::money, &Holdings::gems, &Holdings::tickets, &Holdings::bricks,
+          &Holdings::trainWorth, &Holdings::cardLevels, &Holdings::roomItems, &Holdings::goalsClaimed}) {
+      ASSERT_GE(now.*part, kept.holdings.*part)
+          << testing::PrintToString(now) << " after " << testing::PrintToString(kept.holdings);
     }
     EXPECT_GT(now.trainWorth, PrefManager::GetIncrementButtonLevel(IncrementButtonType::AddWagon) -
                                   EnumUtils::GetDefaultPrefValue(IncrementButtonType::AddWagon));

@@ -77,7 +77,8 @@ using Repetition = LoggedTest;
 
 TEST_F(Repetition, TheSameSeedAndScriptEndInTheSameState) {
   const auto finalState = [](std::uint32_t seed) {
-    std::istringstream lines(fmt::format("auto {0}\nmonkey {0}\nclock +90000\nrelaunch\nmonkey {0}\nauto {0}\nstate", ShortOrSoak(7, 150)));
+    std::istringstream lines(fmt::format(
+        "auto {0}\nmonkey {0}\nclock +90000\nrelaunch\nmonkey {0}\nauto {0}\nstate", ShortOrSoak(7, 150)));
     std::ostringstream output;
     playtest::Driver driver(seed);
     driver.Boot();

@@ -74,7 +74,8 @@ class DamagedFiles : public StoredFiles, public testing::WithParamInterface<Dama
         text.clear();
         break;
       case Damage::Mistyped:
-        text = name.ends_with(".json") ? WithValues(text, R"(["x"])") : R"({"remoteParams": [7, {"key": 1}]})";
+        text =
+            name.ends_with(".json") ? WithValues(text, R"(["x"])") : R"({"remoteParams": [7, {"key": 1}]})";
         break;
     }
     WriteFile(DataFolder() / name, text);
@@ -106,7 +107,8 @@ TEST_P(DamagedFiles, GiveWayToTheirPreviousVersionsAndAreKept) {
   std::vector<std::string> all, current;
   for (const fs::path& file : fs::directory_iterator(sound.Path())) all.push_back(file.filename());
   std::ranges::sort(all);
-  std::ranges::copy_if(all, std::back_inserter(current), [](const std::string& name) { return !name.ends_with(".previous"); });
+  std::ranges::copy_if(all, std::back_inserter(current),
+                       [](const std::string& name) { return !name.ends_with(".previous"); });
   Survive(current);
   for (int round = 0; round < ShortOrSoak(0, 3); ++round) {
     for (const std::string& name : all) Survive({name});
@@ -118,7 +120,9 @@ TEST_P(DamagedFiles, GiveWayToTheirPreviousVersionsAndAreKept) {
   ExpectPlayable();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedFiles, testing::Values(Damage::Truncated, Damage::Garbled, Damage::Emptied, Damage::Mistyped));
+INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedFiles,
+                         testing::Values(Damage::Truncated, Damage::Garbled, Damage::Emptied,
+                                         Damage::Mistyped));
 
 TEST_F(StoredFiles, RecordsWithImpossibleNumbersStillGiveAGame) {
   for (const char* value : {"-7", "2147483647", "-2147483648", "null"}) {
@@ -134,15 +138,21 @@ TEST_F(StoredFiles, RecordsWithImpossibleNumbersStillGiveAGame) {
 TEST_F(StoredFiles, PreferencesOfWrongTypesAndSizesStillGiveAGame) {
   Launch();
   PlayCarelessly(ShortOrSoak(0, 120));
-  std::set<std::string> keys{"rail_index", "collection_room_index", "collection_item_paid_brick_count", "offer_activator_index",
-                             "free_gift_panel_collected_element_index", "owed_money", "owed_bricks"};
+  std::set<std::string> keys{"rail_index",
+                             "collection_room_index",
+                             "collection_item_paid_brick_count",
+                             "offer_activator_index",
+                             "free_gift_panel_collected_element_index",
+                             "owed_money",
+                             "owed_bricks"};
   for (const auto& [key, value] : Prefs().All()) keys.insert(key);
   std::vector<std::set<std::string>> choices{keys};
   if (ShortOrSoak(false, true)) {
     for (const std::string& key : keys) choices.push_back({key});
   }
   for (const auto& choice : choices) {
-    for (const platform::PreferenceValue& value : std::vector<platform::PreferenceValue>{"many", "9223372036854775807", 0.5f, INT_MIN, INT_MAX}) {
+    for (const platform::PreferenceValue& value :
+         std::vector<platform::PreferenceValue>{"many", "9223372036854775807", 0.5f, INT_MIN, INT_MAX}) {
       SCOPED_TRACE(testing::PrintToString(std::pair(choice, value)));
       RestoreFrom(sound.Path());
       for (const std::string& key : choice) setup.prefs[key] = value;

@@ -65,7 +65,8 @@ void AutoPlayer::PlayUntil(const std::function<bool()>& done) {
     if (now - lastProgress > kStuckAfterSeconds) throw Stuck(buttons);
     KeepTime();
 
-    const bool moved = ClearTheWay() || Press("Next") || Press("Play") || LeaveLockedRoom() || (buys && Buy());
+    const bool moved =
+        ClearTheWay() || Press("Next") || Press("Play") || LeaveLockedRoom() || (buys && Buy());
     if (!moved && timedRun && timedRun->ExecuteGame()) TapTheTown();
     if (!done()) driver.Wait(now + kSecondsPerMove - driver.Elapsed());
   }

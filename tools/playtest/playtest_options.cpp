@@ -23,7 +23,8 @@ engine::UtcTime ParseDate(const std::string& text) {
 
 /// The game stores whole numbers and texts. Double quotes make a text of what looks like a number.
 platform::PreferenceValue ParseValue(const std::string& text) {
-  if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) return text.substr(1, text.size() - 2);
+  if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"'))
+    return text.substr(1, text.size() - 2);
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || end != text.data() + text.size()) return text;
@@ -33,7 +34,8 @@ platform::PreferenceValue ParseValue(const std::string& text) {
 
 void AddPreference(const std::string& text, platform::PreferenceMap& prefs) {
   const std::size_t equals = text.find('=');
-  if (equals == 0 || equals == text.npos) throw std::invalid_argument(fmt::format("\"{}\" has no key and value", text));
+  if (equals == 0 || equals == text.npos)
+    throw std::invalid_argument(fmt::format("\"{}\" has no key and value", text));
   prefs[text.substr(0, equals)] = ParseValue(text.substr(equals + 1));
 }
 
@@ -41,9 +43,10 @@ void AddPreference(const std::string& text, platform::PreferenceMap& prefs) {
 
 std::vector<app::Option> PlaytestOptions::Declare() {
   std::vector<app::Option> options = setup.options.Declare();
-  options.push_back({"--seed", "N", "the same seed and script give the same run", [this](const std::string& value) {
-                       seed = app::ParseNumber(value, 0u, std::numeric_limits<std::uint32_t>::max());
-                     }});
+  options.push_back(
+      {"--seed", "N", "the same seed and script give the same run", [this](const std::string& value) {
+         seed = app::ParseNumber(value, 0u, std::numeric_limits<std::uint32_t>::max());
+       }});
   options.push_back({"--clock", "TIME", "the date at launch, such as 2026-01-31T10:00:00Z",
                      [this](const std::string& value) { date = ParseDate(value); }});
   options.push_back({"--pref", "KEY=VALUE", "stores a whole number or a text first; may be repeated",

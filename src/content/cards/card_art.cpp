@@ -48,7 +48,8 @@ void PaintBacking(Painter& p, Color color) {
   const Shape square = Shape::Box({4, 4, 344, 344}, 24);
   p.Outlined(square, Ink::Radial(centre, Mix(color, kWhite, 0.35f), 230, color), 4, color.Shaded(0.6f));
   Shape rays = Shape::Pie(centre, 260, 0, kRayAngle);
-  for (int i = 1; i < kRays; ++i) rays = rays | Shape::Pie(centre, 260, 2 * i * kRayAngle, (2 * i + 1) * kRayAngle);
+  for (int i = 1; i < kRays; ++i)
+    rays = rays | Shape::Pie(centre, 260, 2 * i * kRayAngle, (2 * i + 1) * kRayAngle);
   p.Fill(rays & square, kWhite.WithAlpha(0.2f));
   p.Fill(Shape::Circle(centre, 90), kWhite.WithAlpha(0.55f), 110);
 }

@@ -18,8 +18,7 @@ engine::Sprite CurrencyHeap(GiftType type, int count);
 
 /// Currencies that are given together, as the asset files of gifts, deals and the shop write them.
 struct GiftPack {
-  PLATFORM_FIELDS((std::string, name),
-                  (int, heap, 1),  // How many of a single gift the picture piles up.
+  PLATFORM_FIELDS((std::string, name), (int, heap, 1),  // How many of a single gift the picture piles up.
                   (std::vector<GiftData>, gifts));
 
   void Validate() const;

@@ -63,8 +63,9 @@ void Painter::Paste(const engine::Sprite& sprite, engine::Rect area) {
 
 engine::Bitmap Painter::ToBitmap() const {
   engine::Bitmap bitmap(pixels);
-  std::ranges::transform(colors, bitmap.pixels.begin(),
-                         [](Vec4 color) { return engine::Pixel(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f); });
+  std::ranges::transform(colors, bitmap.pixels.begin(), [](Vec4 color) {
+    return engine::Pixel(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f);
+  });
   return bitmap;
 }
 

@@ -35,7 +35,8 @@ class Painter {
   void Fill(const Shape& shape, const Ink& ink, float blur = 0);
 
   /// The shape with a line of that width around it, by default as dark as that around text.
-  void Outlined(const Shape& shape, const Ink& ink, float width, engine::Color outline = engine::kOutlineColor);
+  void Outlined(const Shape& shape, const Ink& ink, float width,
+                engine::Color outline = engine::kOutlineColor);
 
   /// Lays another sprite, such as an icon, over an area.
   void Paste(const engine::Sprite& sprite, engine::Rect area);

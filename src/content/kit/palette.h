@@ -17,7 +17,7 @@ inline constexpr auto kPink = engine::Color::Hex(0xFF6FA8);
 
 inline constexpr auto kInk = engine::Color::Hex(0x5A3A2A);    ///< Text on a cream card.
 inline constexpr auto kWell = engine::Color::Hex(0xEBD3A6);   ///< A hollow in a cream card.
-inline constexpr auto kDone = engine::Color::Hex(0xD2F2BE);  ///< The tile of something that is done.
+inline constexpr auto kDone = engine::Color::Hex(0xD2F2BE);   ///< The tile of something that is done.
 inline constexpr auto kNight = engine::Color::Hex(0x2B2140);  ///< Outlines, troughs and plates.
 inline constexpr auto kDimmer = engine::Color::Hex(0x150E26, 0.68f);
 

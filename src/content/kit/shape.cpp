@@ -64,7 +64,8 @@ Shape Shape::Star(Vec2 centre, float outerRadius, float innerRadius, int points)
 }
 
 Shape Shape::Pie(Vec2 centre, float radius, float fromAngle, float toAngle) {
-  return Circle(centre, radius) & Shape([centre, from = Direction(fromAngle), to = Direction(toAngle)](Vec2 point) {
+  return Circle(centre, radius) &
+         Shape([centre, from = Direction(fromAngle), to = Direction(toAngle)](Vec2 point) {
            return std::max(Cross(point - centre, from), Cross(to, point - centre));
          });
 }

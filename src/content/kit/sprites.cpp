@@ -28,7 +28,9 @@ Shape WholeBox(Vec2 size, float radius) { return Shape::Box(Rect::MinMax({}, siz
 
 constexpr float kKeyEdge = 5;
 
-Shape KeyFace(const Shape& body) { return body.Grown(-kKeyEdge) & body.Grown(-kKeyEdge).Moved({0, kButtonLip}); }
+Shape KeyFace(const Shape& body) {
+  return body.Grown(-kKeyEdge) & body.Grown(-kKeyEdge).Moved({0, kButtonLip});
+}
 
 /// A raised key: a dark edge, a lip and a face.
 void PaintKey(Painter& painter, const Shape& body) {
@@ -45,7 +47,8 @@ void PaintKeyGloss(Painter& painter, const Shape& body, float horizon) {
 }
 
 Sprite Glossy(const Sprite& sprite, std::function<void(Painter&)> paintGloss) {
-  return sprite.WithGloss(PaintedSprite(sprite.Name() + " gloss", sprite.Size(), std::move(paintGloss), sprite.Borders()));
+  return sprite.WithGloss(
+      PaintedSprite(sprite.Name() + " gloss", sprite.Size(), std::move(paintGloss), sprite.Borders()));
 }
 
 /// A white sign with the outline and lip of text.
@@ -121,7 +124,8 @@ Sprite Ribbon() {
     }
     PaintKey(painter, Shape::Box(kBand, 22));
   };
-  return Glossy(PaintedSprite("Ribbon", kSize, paint, {120, 120, 0, 0}), [](Painter& painter) { PaintKeyGloss(painter, Shape::Box(kBand, 22), 96); });
+  return Glossy(PaintedSprite("Ribbon", kSize, paint, {120, 120, 0, 0}),
+                [](Painter& painter) { PaintKeyGloss(painter, Shape::Box(kBand, 22), 96); });
 }
 
 Sprite Pill() {
@@ -142,11 +146,11 @@ Sprite BarFill() {
   const auto paint = [](Painter& painter) {
     const Shape body = WholeBox(kPillSize, 64);
     painter.Fill(body, Grey(0.78f));
- painter.Fill(body & body.Moved({0, 24}), kWhite);
+    painter.Fill(body & body.Moved({0, 24}), kWhite);
   };
   return Glossy(PaintedSprite("BarFill", kPillSize, paint, AllSides(64)), [](Painter& painter) {
- painter.Fill(Shape::Box({34, 86, 68, 32}, 16), kWhite.WithAlpha(0.45f));
-});
+    painter.Fill(Shape::Box({34, 86, 68, 32}, 16), kWhite.WithAlpha(0.45f));
+  });
 }
 
 Sprite Shadow() {
@@ -190,8 +194,9 @@ Sprite SunRays() {
 }
 
 Sprite CheckMark() {
-  return Symbol("CheckMark",
-                [] { return Shape::Capsule({25, 62}, {51, 35}, 13) | Shape::Capsule({51, 35}, {103, 94}, 13); });
+  return Symbol("CheckMark", [] {
+    return Shape::Capsule({25, 62}, {51, 35}, 13) | Shape::Capsule({51, 35}, {103, 94}, 13);
+  });
 }
 
 Sprite Cross() {

@@ -98,7 +98,9 @@ Sprite Ticket() {
 Sprite Brick() {
   return PaintedSprite("Brick", kSize, [](Painter& painter) {
     const Vec2 corner(48, 58), length(69, 24), width(-37, 22), height(0, -38);
-    const auto face = [&](Vec2 a, Vec2 b) { return Shape::Polygon({corner, corner + a, corner + a + b, corner + b}); };
+    const auto face = [&](Vec2 a, Vec2 b) {
+      return Shape::Polygon({corner, corner + a, corner + a + b, corner + b});
+    };
     const Shape top = face(length, width);
     const Shape front = face(length, height);
     const Shape end = face(width, height);
@@ -108,7 +110,8 @@ Sprite Brick() {
     painter.Fill(top.Grown(2), Color::Hex(0xFF9A62));
     for (const float along : {0.22f, 0.5f, 0.78f}) {
       const Vec2 centre = corner + length * along + width / 2.f;
-      painter.Fill(Shape::Capsule(centre - width * 0.16f, centre + width * 0.16f, 4.5f), Color::Hex(0xA8381F));
+      painter.Fill(Shape::Capsule(centre - width * 0.16f, centre + width * 0.16f, 4.5f),
+                   Color::Hex(0xA8381F));
     }
     painter.Fill(Shape::Capsule(corner + length * 0.05f, corner + length * 0.6f, 1.8f), Color::Hex(0xFFD2B0));
   });

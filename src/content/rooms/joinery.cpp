@@ -75,7 +75,8 @@ Model Sofa(float width, Color color, Color cushions) {
   const float seat = (width - 0.8f) / static_cast<float>(seats);
   const Model padding = Block({seat, 0.3f, 1.15f}, cushions, 0.12f).At(0, 0.55f, -0.15f) +
                         Block({seat, 0.85f, 0.3f}, cushions, 0.12f).At(0, 0.85f, 0.28f);
-  return Table({width, 0.58f, 1.4f}, color, kWalnut) + Slab({width - 0.1f, 0.25f, 1.3f}, color).At(0, 0.18f, 0) +
+  return Table({width, 0.58f, 1.4f}, color, kWalnut) +
+         Slab({width - 0.1f, 0.25f, 1.3f}, color).At(0, 0.18f, 0) +
          Block({width - 0.2f, 1.4f, 0.35f}, color, 0.14f).At(0, 0.2f, 0.55f) +
          Block({0.45f, 0.95f, 1.5f}, color, 0.16f).At(width / 2 - 0.2f, 0.18f, 0).Paired() +
          padding.Repeated(seats, {seat, 0, 0}).At(0.4f + (seat - width) / 2, 0, 0);
@@ -128,9 +129,9 @@ Model Fronds(float length, Color color) {
 }
 
 Model PottedPalm(Color pot) {
-  return Pot(0.36f, 0.5f, 0.7f, pot) + Post(0.55f, 0.16f, pot).At(0, 0.6f, 0) + Post(0.44f, 0.08f, kWalnut).At(0, 0.7f, 0) +
-         Post(0.09f, 1.5f, kWalnut, 6) + Fronds(0.8f, kPine).At(0, 0.75f, 0) +
-         Fronds(1.15f, kLeaf).At(0, 1.45f, 0);
+  return Pot(0.36f, 0.5f, 0.7f, pot) + Post(0.55f, 0.16f, pot).At(0, 0.6f, 0) +
+         Post(0.44f, 0.08f, kWalnut).At(0, 0.7f, 0) + Post(0.09f, 1.5f, kWalnut, 6) +
+         Fronds(0.8f, kPine).At(0, 0.75f, 0) + Fronds(1.15f, kLeaf).At(0, 1.45f, 0);
 }
 
 Model Flower(float height, Color color) {
@@ -200,12 +201,15 @@ Model Walls(Color color, Color trim) {
                       Slab({kLength + 0.02f, 0.3f, kThickness + 0.18f}, trim))
                          .At(-kThickness / 2, 0, kHalfWidth + kThickness / 2);
   return wall + wall.Scaled({-1, 1, 1}).Turned(0, kFromLeft, 0) +
-         Block({kLength + 0.24f, 0.42f, kLength + 0.24f}, trim, 0.1f).At(-kThickness / 2, -0.46f, kThickness / 2);
+         Block({kLength + 0.24f, 0.42f, kLength + 0.24f}, trim, 0.1f)
+             .At(-kThickness / 2, -0.46f, kThickness / 2);
 }
 
 Model OnBackWall(const Model& model, float x, float y) { return model.At(x, y, kHalfWidth); }
 
-Model OnLeftWall(const Model& model, float z, float y) { return OnBackWall(model, z, y).Turned(0, kFromLeft, 0); }
+Model OnLeftWall(const Model& model, float z, float y) {
+  return OnBackWall(model, z, y).Turned(0, kFromLeft, 0);
+}
 
 Model OnBothWalls(const Model& model, float y) { return OnBackWall(model, 0, y) + OnLeftWall(model, 0, y); }
 

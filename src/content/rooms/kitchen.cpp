@@ -14,9 +14,11 @@ Model Shell() {
 
 Model Sink() {
   const Model tap = Post(0.07f, 0.6f, kSteel, 6) + Rod({0, 0.58f, 0.05f}, {0, 0.52f, -0.4f}, 0.07f, kSteel);
-  const Model basin = Block({1.4f, 0.1f, 0.95f}, kSteel) + Slab({1.15f, 0.11f, 0.7f}, kSky) + tap.At(0, 0, 0.45f);
+  const Model basin =
+      Block({1.4f, 0.1f, 0.95f}, kSteel) + Slab({1.15f, 0.11f, 0.7f}, kSky) + tap.At(0, 0, 0.45f);
   const Model plates = Post(0.33f, 0.05f, kSnow).Repeated(3, {0, 0.09f, 0});
-  return Cupboard({4, kWorktop - 0.06f, 1.3f}, 4, kCobalt, kOak) + (basin + plates.At(1.35f, 0, 0)).At(0, kWorktop, 0);
+  return Cupboard({4, kWorktop - 0.06f, 1.3f}, 4, kCobalt, kOak) +
+         (basin + plates.At(1.35f, 0, 0)).At(0, kWorktop, 0);
 }
 
 Model Stove() {
@@ -30,10 +32,11 @@ Model Stove() {
 }
 
 Model Fridge() {
-  const Model doors = Block({1.5f, 1.9f, 0.2f}, kLemon).At(0, 0.12f, 0) + Block({1.5f, 1, 0.2f}, kLemon).At(0, 2.1f, 0) +
-                      Slab({0.1f, 0.55f, 0.45f}, kSnow).At(-0.52f, 1.3f, 0).Repeated(2, {0, 0.95f, 0}) +
-                      Plate(0.45f, 0.55f, kSnow).Turned(0, 0, 8).At(0.2f, 1.3f, -0.09f) +
-                      Disc(0.09f, kCherry).At(0.17f, 1.55f, -0.13f) + FivePointStar(0.2f, kCobalt).At(0.25f, 2.6f, -0.1f);
+  const Model doors =
+      Block({1.5f, 1.9f, 0.2f}, kLemon).At(0, 0.12f, 0) + Block({1.5f, 1, 0.2f}, kLemon).At(0, 2.1f, 0) +
+      Slab({0.1f, 0.55f, 0.45f}, kSnow).At(-0.52f, 1.3f, 0).Repeated(2, {0, 0.95f, 0}) +
+      Plate(0.45f, 0.55f, kSnow).Turned(0, 0, 8).At(0.2f, 1.3f, -0.09f) +
+      Disc(0.09f, kCherry).At(0.17f, 1.55f, -0.13f) + FivePointStar(0.2f, kCobalt).At(0.25f, 2.6f, -0.1f);
   return Block({1.65f, 3.25f, 1.3f}, kBrass, 0.16f) + doors.At(0, 0, -0.68f);
 }
 
@@ -43,8 +46,8 @@ Model Hood() {
 }
 
 Model DiningTable() {
-  return Pot(0.6f, 0.15f, 0.25f, kWalnut) + Post(0.15f, 1.2f, kWalnut) + Post(1.25f, 0.16f, kOak, 20).At(0, 1.1f, 0) +
-         Post(0.95f, 0.03f, kSnow, 20).At(0, 1.26f, 0);
+  return Pot(0.6f, 0.15f, 0.25f, kWalnut) + Post(0.15f, 1.2f, kWalnut) +
+         Post(1.25f, 0.16f, kOak, 20).At(0, 1.1f, 0) + Post(0.95f, 0.03f, kSnow, 20).At(0, 1.26f, 0);
 }
 
 Model Stools() { return Stool(0.8f, kMint, kWalnut).At(1.8f, 0, 0).Around(3); }
@@ -75,7 +78,8 @@ Model JarShelf() {
 
 Model Clock() {
   return Porthole(0.55f, kCherry, kSnow) +
-         (Plate(0.08f, 0.42f, kCoal).At(0, 0.17f, 0) + Plate(0.32f, 0.08f, kCoal).At(0.12f, 0, 0)).At(0, 0, -0.06f);
+         (Plate(0.08f, 0.42f, kCoal).At(0, 0.17f, 0) + Plate(0.32f, 0.08f, kCoal).At(0.12f, 0, 0))
+             .At(0, 0, -0.06f);
 }
 
 }  // namespace

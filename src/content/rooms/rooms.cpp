@@ -62,7 +62,8 @@ struct RoomFile {
     platform::Require(!rooms.empty(), "rooms is empty");
     platform::Require(priceCurve.size() >= 2, "priceCurve needs two points");
     const auto falls = [](Vec2 point, Vec2 next) { return next.x <= point.x || next.y < point.y; };
-    platform::Require(std::ranges::adjacent_find(priceCurve, falls) == priceCurve.end(), "priceCurve must rise");
+    platform::Require(std::ranges::adjacent_find(priceCurve, falls) == priceCurve.end(),
+                      "priceCurve must rise");
   }
 };
 

@@ -22,16 +22,16 @@ constexpr float kHeaderHeight = 64;
 SceneObject& DayFace(SceneObject& card, std::string name, Color body, Color header) {
   SceneObject& face = Picture(card, std::move(name), sprites::Tile(), {}, body).Object();
   const Vec2 size{card.RectTransform().Size().x - 28, kHeaderHeight};
-  SceneObject& heading =
-      Picture(face, "Heading", sprites::RoundedBox(), {{0, -14 - kHeaderHeight / 2}, size, anchor::kTop}, header).Object();
+  SceneObject& heading = Picture(face, "Heading", sprites::RoundedBox(),
+                                 {{0, -14 - kHeaderHeight / 2}, size, anchor::kTop}, header)
+                             .Object();
   Label(heading, "Day", "", 42);
   face.SetActive(false);
   return face;
 }
 
 void AddRays(SceneObject& parent, Place place) {
-  auto& turning =
-      Picture(parent, "Rays", sprites::SunRays(), place).Object().AddComponent<TweenController>();
+  auto& turning = Picture(parent, "Rays", sprites::SunRays(), place).Object().AddComponent<TweenController>();
   turning.rotationAxis = RotationAxis::Z;
   turning.rotationSpeed = -24;
 }
@@ -54,7 +54,9 @@ engine::Template CardTemplate(const CardLayout& layout) {
     card.activeDayGO->Transform().Find("Rays")->SetSiblingIndex(0);
     card.productIconImage = Picture(root, "Picture", {}, layout.picture);
     card.giftDescriptionText = Caption(root, "Gift", "", layout.fontSize, layout.description);
-    SceneObject& seal = Picture(root, "Claimed", sprites::RoundButton(), {layout.picture.at + Vec2(66, -16), {96, 96}}, palette::kConfirm).Object();
+    SceneObject& seal = Picture(root, "Claimed", sprites::RoundButton(),
+                                {layout.picture.at + Vec2(66, -16), {96, 96}}, palette::kConfirm)
+                            .Object();
     Picture(seal, "Tick", sprites::CheckMark(), {{0, 4}, {62, 62}});
     card.checkmarkGO = seal;
   });
@@ -77,7 +79,8 @@ void BuildWeek(SceneObject& root) {
 
 void RegisterDailyGifts() {
   for (const GiftPack& card : platform::LoadAssetFile<std::vector<GiftPack>>("assets/daily_gifts.json")) {
-    auto& item = AddAsset<DailyGiftItemScriptable>(fmt::format("{}/{}", DailyGiftItemScriptable::kResourceFolder, card.name));
+    auto& item = AddAsset<DailyGiftItemScriptable>(
+        fmt::format("{}/{}", DailyGiftItemScriptable::kResourceFolder, card.name));
     item.productName = card.name;
     item.productIcon = card.Picture();
     item.giftDescription = card.Describe();
@@ -88,23 +91,27 @@ void RegisterDailyGifts() {
   const CardLayout wide{kWideCard, palette::kGems, {{-180, -32}, {273, 210}}, {{170, -32}, {380, 210}}, 52};
   auto& settings = AddAsset<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath);
   settings.productTemplatePrefab = engine::Template::Rect("Week", BuildWeek);
-  settings.storeButtons = {{PurchaseType::Daily_Products,
-                            {{StoreButtonType::Small, CardTemplate(small)}, {StoreButtonType::FullView, CardTemplate(wide)}}}};
+  settings.storeButtons = {
+      {PurchaseType::Daily_Products,
+       {{StoreButtonType::Small, CardTemplate(small)}, {StoreButtonType::FullView, CardTemplate(wide)}}}};
 }
 
 void AddDailyGift(Stage& stage) {
   constexpr Vec2 kViewSize{kWeekSize.x + 2 * kGap, kWeekSize.y + 2 * kGap};
   SceneObject& layer = Layer(stage.canvas, "DailyGift", layout::kCalendar);
   const PanelParts parts = Panel(layer, "Daily Gift", palette::kPink, {980, 1440});
-  Caption(parts.card, "Hint", "Come back every day for a bigger gift!", 36, {{0, -136}, {860, 56}, anchor::kTop});
+  Caption(parts.card, "Hint", "Come back every day for a bigger gift!", 36,
+          {{0, -136}, {860, 56}, anchor::kTop});
 
   auto& panel = layer.AddComponent<DailyGiftPanel>();
   panel.dimeBG = parts.dimmer;
   panel.panelGO = parts.card;
   panel.contentTR =
-      ScrollList(parts.card, "Weeks", {{0, -164 - kViewSize.y / 2}, kViewSize, anchor::kTop}, 1, Vec2(kGap)).content;
+      ScrollList(parts.card, "Weeks", {{0, -164 - kViewSize.y / 2}, kViewSize, anchor::kTop}, 1, Vec2(kGap))
+          .content;
   panel.claimButton =
-      TextButton(parts.card, "Claim", "Claim", palette::kConfirm, {{0, 150}, {460, 150}, anchor::kBottom}).button;
+      TextButton(parts.card, "Claim", "Claim", palette::kConfirm, {{0, 150}, {460, 150}, anchor::kBottom})
+          .button;
 }
 
 }  // namespace content

@@ -23,7 +23,8 @@ constexpr float kOutline = 5;
 
 Shape Gear() {
   Shape gear = Shape::Circle(kMiddle, 42);
-  for (const float angle : {0.f, 45.f, 90.f, 135.f}) gear = gear | Shape::Box({51, 7, 26, 114}, 6).Turned(angle, kMiddle);
+  for (const float angle : {0.f, 45.f, 90.f, 135.f})
+    gear = gear | Shape::Box({51, 7, 26, 114}, 6).Turned(angle, kMiddle);
   return gear - Shape::Circle(kMiddle, 20);
 }
 
@@ -58,8 +59,9 @@ SettingsButtonSpriteData Symbols(SettingsButtonType type, Shape (*shape)()) {
 SettingsToggleStateInfo ToggleState(const std::string& name, Color color, float side) {
   const auto paintTrack = [color](Painter& painter) {
     constexpr float kRadius = kTrackSize.y / 2;
-    painter.Outlined(Shape::Capsule({kRadius, kRadius}, {kTrackSize.x - kRadius, kRadius}, kRadius - kOutline - 1),
-                     Ink::Vertical(20, color, kTrackSize.y, color.Shaded(0.72f)), kOutline);
+    painter.Outlined(
+        Shape::Capsule({kRadius, kRadius}, {kTrackSize.x - kRadius, kRadius}, kRadius - kOutline - 1),
+        Ink::Vertical(20, color, kTrackSize.y, color.Shaded(0.72f)), kOutline);
   };
   return {PaintedSprite("Settings/Track" + name, kTrackSize, paintTrack), sprites::RoundButton(),
           side * (kTrackSize.x - kTrackSize.y) / 2};
@@ -68,13 +70,15 @@ SettingsToggleStateInfo ToggleState(const std::string& name, Color color, float 
 Looks MakeLooks() {
   using enum SettingsButtonType;
   const auto looks = std::make_shared<SettingsPanelDataScriptable>();
-  looks->settingsToggleStates = {ToggleState("Off", palette::kUnavailable, -1), ToggleState("On", palette::kConfirm, 1)};
+  looks->settingsToggleStates = {ToggleState("Off", palette::kUnavailable, -1),
+                                 ToggleState("On", palette::kConfirm, 1)};
   looks->buttonIcons = {Symbols(Sound, Loudspeaker), Symbols(Music, Notes), Symbols(Vibration, ShakingPhone)};
   return looks;
 }
 
 engine::Button& GearButton(SceneObject& hud) {
-  return IconButton(hud, "Settings", Symbol("Gear", Gear, true), palette::kTeal, layout::kSettingsButton).button;
+  return IconButton(hud, "Settings", Symbol("Gear", Gear, true), palette::kTeal, layout::kSettingsButton)
+      .button;
 }
 
 template <class Switch>
@@ -98,7 +102,8 @@ BroventToggleButton& AddToggle(SceneObject& row, const Looks& looks) {
 
 /// The whole row is the button.
 void AddRow(SceneObject& rows, SettingsButtonType type, const Looks& looks) {
-  const ButtonParts parts = MakeButton(Node(rows, engine::EnumName(type), {{}, {740, 160}}), sprites::Tile(), engine::kWhite);
+  const ButtonParts parts =
+      MakeButton(Node(rows, engine::EnumName(type), {{}, {740, 160}}), sprites::Tile(), engine::kWhite);
   Picture(parts.face, "Disc", sprites::Circle(), {{92, 4}, {120, 120}, anchor::kLeft}, palette::kTeal);
   Picture(parts.face, "Icon", {}, {{92, 4}, {84, 84}, anchor::kLeft});
 
@@ -137,14 +142,16 @@ void AddSmallSettings(SceneObject& hud) {
   auto& panel = window.AddComponent<SmallSettingsPanel>();
   panel.moveYAmount = kStripSize.y;
   SceneObject& strip =
-      Backdrop(window, "Strip", sprites::RoundedBox(), {{0, panel.moveYAmount}, kStripSize}, palette::kNight).Object();
+      Backdrop(window, "Strip", sprites::RoundedBox(), {{0, panel.moveYAmount}, kStripSize}, palette::kNight)
+          .Object();
   strip.AddComponent<engine::LayoutGroup>().spacing = {0, 12};
   panel.panelGO = strip;
   panel.settingsPanelActivationButton = GearButton(hud);
 
   const Looks looks = MakeLooks();
   for (const auto& member : engine::kEnumMembers<SettingsButtonType>) {
-    SceneObject& button = IconButton(strip, std::string(member.name), {}, palette::kTeal, {{}, kGear.size}).object;
+    SceneObject& button =
+        IconButton(strip, std::string(member.name), {}, palette::kTeal, {{}, kGear.size}).object;
     AddSwitch<SettingsPanelButtonBase>(button, member.value, looks)
         .ButtonClickAction.Add(&panel, &SmallSettingsPanel::OnPanelButtonClicked);
   }

@@ -4,7 +4,8 @@
 
 namespace content {
 
-/// The row of upgrade buttons, each named after its `IncrementButtonType`, and the text that announces a bonus.
+/// The row of upgrade buttons, each named after its `IncrementButtonType`, and the text that announces a
+/// bonus.
 void AddUpgradeRow(Stage& stage);
 
 }  // namespace content

@@ -8,9 +8,8 @@ namespace content {
 
 /// One entry of assets/shop.json.
 struct ShopOffer {
-  PLATFORM_FIELDS((GiftPack, goods),
-                  (std::string, info),  // Its {0} receives the first gift's amount.
-                  (int, price));        // Gems.
+  PLATFORM_FIELDS((GiftPack, goods), (std::string, info),  // Its {0} receives the first gift's amount.
+                  (int, price));                           // Gems.
 
   void Validate() const {
     goods.Validate();

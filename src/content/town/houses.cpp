@@ -29,7 +29,8 @@ void Shop(const Mason& mason, Vec3i size) {
   upstairs.At(0, -0.1f, -size.z / 2.f - 0.35f).Row(size.x, [&](const Mason& block, int) {
     block.Put(Awning, colors.roof, {1, 0.4f, 0.7f});
   });
-  const Mason roof = upstairs.Storeys({size.x, size.y - 1, size.z}).Slab(size.x + 0.3f, size.z + 0.3f, 0.25f, colors.roof);
+  const Mason roof =
+      upstairs.Storeys({size.x, size.y - 1, size.z}).Slab(size.x + 0.3f, size.z + 0.3f, 0.25f, colors.roof);
   roof.At(0, 0, 0.3f - size.z / 2.f).Put(Block, colors.trim, {size.x * 0.7f, 0.7f, 0.25f});
   roof.At(size.x / 5.f, 0, size.z / 5.f).Put(Drum, kChalk, {0.7f, 0.45f, 0.7f});
 }
@@ -47,7 +48,8 @@ void Church(const Mason& mason, Vec3i size) {
   mason.At(0, 0, 1).Storeys(size).Turned(90).GableRoof(size.z, size.x, 1);
   const int courses = size.y + size.x / 2;
   const Mason belfry = mason.At(0, 0, -size.z / 2.f).Storeys({2, courses, 2});
-  const Mason tip = belfry.Put(Clock, colors.trim, {1.8f, 1.6f, 1.8f}).Put(Spire, colors.roof, {2.3f, 2.6f, 2.3f});
+  const Mason tip =
+      belfry.Put(Clock, colors.trim, {1.8f, 1.6f, 1.8f}).Put(Spire, colors.roof, {2.3f, 2.6f, 2.3f});
   tip.Up(-0.3f).Put(Block, kGold, {0.2f, 1.3f, 0.2f});
   tip.Up(0.45f).Put(Block, kGold, {0.8f, 0.2f, 0.18f});
 }

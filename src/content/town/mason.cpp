@@ -78,7 +78,8 @@ Mason Mason::Slab(float width, float depth, float thickness, Color color) const 
   const Vec3 plate{width / columns, thickness, depth / rows};
   for (int column = 0; column < columns; ++column) {
     for (int row = 0; row < rows; ++row) {
-      At((column + 0.5f) * plate.x - width / 2, 0, (row + 0.5f) * plate.z - depth / 2).Put(Block, color, plate);
+      At((column + 0.5f) * plate.x - width / 2, 0, (row + 0.5f) * plate.z - depth / 2)
+          .Put(Block, color, plate);
     }
   }
   return Up(thickness);
@@ -93,7 +94,8 @@ Mason Mason::GableRoof(int width, int depth, float pitch) const {
   const float angle = std::atan(pitch);
   // Long enough for the two sides to close over the ridge.
   const float overlap = kThickness * std::min(pitch, 1 / pitch);
-  const Vec3 tile{(width + 2 * kEaves) / width, kThickness, ((run + kEaves) / std::cos(angle) + overlap) / rows};
+  const Vec3 tile{(width + 2 * kEaves) / width, kThickness,
+                  ((run + kEaves) / std::cos(angle) + overlap) / rows};
   for (const float turn : {0.f, 180.f}) {
     const Mason side = Turned(turn);
     for (const float end : {-1.f, 1.f}) {

@@ -8,13 +8,18 @@ constexpr Color kSnow = Color::Hex(0xFFFFFF);
 constexpr Color kPost = Color::Hex(0x46506A);
 constexpr Color kGlow = Color::Hex(0xFFF08A);
 
-Model Trunk(float radius, float height, Color color) { return Lathe({{radius, 0}, {radius * 0.7f, height}}, color, 4); }
+Model Trunk(float radius, float height, Color color) {
+  return Lathe({{radius, 0}, {radius * 0.7f, height}}, color, 4);
+}
 
 /// A cone without an underside, from one height to another.
-Model Tier(float radius, float from, float to, Color color) { return Lathe({{radius, from}, {0, to}}, color, 6).Faceted(); }
+Model Tier(float radius, float from, float to, Color color) {
+  return Lathe({{radius, from}, {0, to}}, color, 6).Faceted();
+}
 
 Model Lump(float radius, float height, Color color, int sides) {
-  return Lathe({{radius * 0.55f, 0}, {radius, height * 0.36f}, {radius * 0.72f, height * 0.8f}, {0, height}}, color, sides)
+  return Lathe({{radius * 0.55f, 0}, {radius, height * 0.36f}, {radius * 0.72f, height * 0.8f}, {0, height}},
+               color, sides)
       .Faceted();
 }
 
@@ -37,20 +42,28 @@ Model Cactus(Color foliage) {
 
 Model PlantModel(Plant plant, Color foliage, Color rock) {
   switch (plant) {
-    case Plant::Tree: return Trunk(0.32f, 1.2f, kBark) + Lump(1.35f, 2.3f, foliage, 6).At(0, 1, 0);
+    case Plant::Tree:
+      return Trunk(0.32f, 1.2f, kBark) + Lump(1.35f, 2.3f, foliage, 6).At(0, 1, 0);
     case Plant::Pine:
     case Plant::SnowyPine:
       return Trunk(0.3f, 0.8f, kBark) + Tier(1.35f, 0.6f, 2.5f, foliage.Shaded(0.85f)) +
-             Tier(1.05f, 1.6f, 3.3f, foliage) + Tier(0.7f, 2.6f, 3.9f, plant == Plant::Pine ? foliage.Shaded(1.12f) : kSnow);
-    case Plant::Palm: return Palm(foliage);
-    case Plant::Cactus: return Cactus(foliage);
-    case Plant::Bush: return Lump(0.8f, 1, foliage, 5);
-    case Plant::Rock: return Lump(0.9f, 1.1f, rock, 5).Scaled({1.25f, 1, 0.9f}).Turned(10, 0, 8).At(0, -0.25f, 0);
+             Tier(1.05f, 1.6f, 3.3f, foliage) +
+             Tier(0.7f, 2.6f, 3.9f, plant == Plant::Pine ? foliage.Shaded(1.12f) : kSnow);
+    case Plant::Palm:
+      return Palm(foliage);
+    case Plant::Cactus:
+      return Cactus(foliage);
+    case Plant::Bush:
+      return Lump(0.8f, 1, foliage, 5);
+    case Plant::Rock:
+      return Lump(0.9f, 1.1f, rock, 5).Scaled({1.25f, 1, 0.9f}).Turned(10, 0, 8).At(0, -0.25f, 0);
     case Plant::Crystal: {
       const Model shard = Lathe({{0.25f, 0}, {0.48f, 1.6f}, {0, 2.4f}}, foliage, 4).Faceted();
       return shard + shard.Scaled(0.62f).Turned(0, 0, 32).Paired();
     }
-    case Plant::Lamp: return Trunk(0.16f, 2.2f, kPost) + Lump(0.36f, 0.6f, kGlow, 4).At(0, 2.1f, 0) + Tier(0.45f, 2.6f, 2.95f, kPost);
+    case Plant::Lamp:
+      return Trunk(0.16f, 2.2f, kPost) + Lump(0.36f, 0.6f, kGlow, 4).At(0, 2.1f, 0) +
+             Tier(0.45f, 2.6f, 2.95f, kPost);
   }
   return {};
 }

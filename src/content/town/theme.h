@@ -19,8 +19,7 @@ struct Palette {
 
 /// The look of a level's land.
 struct Theme {
-  PLATFORM_FIELDS((engine::Color, ground),
-                  (engine::Color, lawn),  // Inside the loop.
+  PLATFORM_FIELDS((engine::Color, ground), (engine::Color, lawn),  // Inside the loop.
                   (engine::Color, road), (engine::Color, ballast), (engine::Color, water),
                   (engine::Color, rock), (engine::Color, sun), (engine::Color, sky),
                   (bool, island),  // Water takes the place of the land some way beyond the loop.

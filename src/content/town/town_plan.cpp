@@ -17,8 +17,8 @@ constexpr float kEnemyRadius = 1.1f;
 constexpr float kPointSpacing = 1.8f;
 constexpr std::size_t kMostPoints = 16;
 
-BuildingPlan PlanBuilding(const BuildingEntry& entry, const Palette& palette, float mortar, const Track& track,
-                          engine::RandomGenerator random) {
+BuildingPlan PlanBuilding(const BuildingEntry& entry, const Palette& palette, float mortar,
+                          const Track& track, engine::RandomGenerator random) {
   BuildingPlan plan;
   plan.kind = entry.kind;
   plan.position = Lifted(entry.at);
@@ -64,11 +64,13 @@ std::vector<Vec2> FindFreePoints(const TownPlan& town) {
   }
   if (open.empty()) return {};
 
-  const Vec2 middle = std::ranges::max(open, {}, [&](Vec2 point) { return town.Clearance(point) - kFrontBias * point.y; });
+  const Vec2 middle =
+      std::ranges::max(open, {}, [&](Vec2 point) { return town.Clearance(point) - kFrontBias * point.y; });
   std::ranges::stable_sort(open, {}, [&](Vec2 point) { return glm::distance(point, middle); });
   std::vector<Vec2> yard;
   for (const Vec2& point : open) {
-    if (std::ranges::all_of(yard, [&](Vec2 other) { return IsWalkable(town, point, other); })) yard.push_back(point);
+    if (std::ranges::all_of(yard, [&](Vec2 other) { return IsWalkable(town, point, other); }))
+      yard.push_back(point);
     if (yard.size() == kMostPoints) break;
   }
   return yard;
@@ -84,8 +86,10 @@ float BuildingPlan::Clearance(Vec2 point) const {
 TownPlan::TownPlan(const LevelFile& file) : theme(Themes().themes.at(file.theme)), track(file.rail) {
   for (const BuildingEntry& entry : file.buildings) {
     const std::size_t index = buildings.size();
-    const std::string& palette = entry.palette.empty() ? theme.palettes[index % theme.palettes.size()] : entry.palette;
-    buildings.push_back(PlanBuilding(entry, Themes().palettes.at(palette), file.mortar, track, engine::RandomGenerator(index)));
+    const std::string& palette =
+        entry.palette.empty() ? theme.palettes[index % theme.palettes.size()] : entry.palette;
+    buildings.push_back(PlanBuilding(entry, Themes().palettes.at(palette), file.mortar, track,
+                                     engine::RandomGenerator(index)));
   }
   if (!file.bosses.empty()) freePoints = FindFreePoints(*this);
 }

@@ -47,7 +47,8 @@ class HandOver {
  private:
   static constexpr std::size_t kTriangles = 5000;
 
-  bool inSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+  bool inSoftware =
+      std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
   std::size_t waiting = 0;
 };
 

@@ -17,7 +17,8 @@ std::size_t MeshCache::Add(const MeshPtr& mesh) {
     cached.indices.insert(cached.indices.end(), end - 3, end);
   }
   cached.vertexBuffer.Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(cached.vertices)), GL_STATIC_DRAW);
-  cached.indexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(cached.indices)), GL_STATIC_DRAW);
+  cached.indexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(cached.indices)),
+                            GL_STATIC_DRAW);
   return mesh->cacheHint = slots.size() - 1;
 }
 

@@ -19,7 +19,8 @@ constexpr float kMagnification = 1.15f;
 /// Pixels per unit: a power of two, so that a bilinear sample never skips a pixel, up to the size limit.
 float PaintedDensity(Vec2 spriteSize, Vec2 shown) {
   const float wanted = std::max({shown.x, shown.y, kLeastDensity}) / kMagnification;
-  return std::min(std::exp2(std::ceil(std::log2(wanted))), kLongestSprite / std::max(spriteSize.x, spriteSize.y));
+  return std::min(std::exp2(std::ceil(std::log2(wanted))),
+                  kLongestSprite / std::max(spriteSize.x, spriteSize.y));
 }
 
 std::optional<Color> MiddleColor(const Bitmap& bitmap, const Sprite& sprite) {
@@ -64,7 +65,8 @@ const Atlas::Patch& Atlas::SpritePatch(const Sprite& sprite, Vec2 pixelsPerUnit,
 
   Bitmap bitmap = sprite.Paint(glm::max(glm::round(sprite.Size() * density), 1.f));
   if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Greyed);
-  const Patch patch{.uv = Store(bitmap), .pixels = Rect::MinMax({}, bitmap.size), .middle = MiddleColor(bitmap, sprite)};
+  const Patch patch{
+      .uv = Store(bitmap), .pixels = Rect::MinMax({}, bitmap.size), .middle = MiddleColor(bitmap, sprite)};
   return sprites[key] = patch;
 }
 
@@ -95,8 +97,8 @@ Rect Atlas::Store(const Bitmap& bitmap) {
     corner = packer.Take(padded.size).value();
   }
   texture.Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, padded.size.x, padded.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                  padded.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, padded.size.x, padded.size.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, padded.pixels.data());
   return Rect::MinMax(Vec2(*corner + 1) / Vec2(kSide), Vec2(*corner + 1 + bitmap.size) / Vec2(kSide));
 }
 

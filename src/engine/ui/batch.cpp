@@ -71,8 +71,10 @@ void Batch::Add(std::span<const Corner> corners, Pixel color, Method method) {
   if (calls.empty() || calls.back().method != method) calls.push_back({method, indices.size()});
 
   const auto first = static_cast<std::uint32_t>(vertices.size());
-  for (const Corner& corner : corners) vertices.push_back({corner.position / screenSize * 2.f - 1.f, corner.uv, color});
-  for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+  for (const Corner& corner : corners)
+    vertices.push_back({corner.position / screenSize * 2.f - 1.f, corner.uv, color});
+  for (std::uint32_t i = 2; i < corners.size(); ++i)
+    indices.insert(indices.end(), {first, first + i - 1, first + i});
   calls.back().indexCount = indices.size() - calls.back().firstIndex;
 }
 

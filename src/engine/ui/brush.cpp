@@ -45,12 +45,13 @@ class Polygon {
 
 Rect Grown(const Rect& area, Vec2 amount) { return Rect::MinMax(area.Min() - amount, area.Max() + amount); }
 
-/// Half a pixel of a patch that is shown at `size`. A quad that reaches this far into the transparent surround
-/// has smooth edges when it is turned or lies between pixels.
+/// Half a pixel of a patch that is shown at `size`. A quad that reaches this far into the transparent
+/// surround has smooth edges when it is turned or lies between pixels.
 Vec2 Fringe(const Atlas::Patch& patch, Vec2 size) { return size / patch.pixels.Size() / 2.f; }
 
 /// The four edges of the slices between two ends.
-std::array<Vec2, 4> SliceEdges(const Rect& area, const Sprite& sprite, const Atlas::Patch& patch, Vec2 scale) {
+std::array<Vec2, 4> SliceEdges(const Rect& area, const Sprite& sprite, const Atlas::Patch& patch,
+                               Vec2 scale) {
   const Padding borders = sprite.Borders();
   const Rect outer = Grown(area, Fringe(patch, sprite.Size() * scale));
   return {outer.Min(), area.Min() + Vec2(borders.left, borders.bottom) * scale,
@@ -72,11 +73,13 @@ Brush Brush::Cut(Vec2 point, Vec2 normal) const {
 void Brush::Stretched(const Sprite& sprite, const Rect& area, Color color) const {
   if (!Shows(area, color)) return;
   if (!sprite) return Quad(area, std::nullopt, color);
-  const Atlas::Patch& patch = batch->Atlas().SpritePatch(sprite, PixelsPerUnit() * area.Size() / sprite.Size(), grey);
+  const Atlas::Patch& patch =
+      batch->Atlas().SpritePatch(sprite, PixelsPerUnit() * area.Size() / sprite.Size(), grey);
   const Vec2 fringe = Fringe(patch, area.Size());
   // Along an axis on which it is much enlarged the fringe would be a visible blur, so its edge stays hard.
   const Vec2 smooth = glm::lessThan(fringe * PixelsPerUnit(), Vec2(1));
-  Quad(Grown(area, fringe * smooth), Grown(patch.uv, Fringe(patch, patch.uv.Size()) * (2.f * smooth - 1.f)), color);
+  Quad(Grown(area, fringe * smooth), Grown(patch.uv, Fringe(patch, patch.uv.Size()) * (2.f * smooth - 1.f)),
+       color);
 }
 
 void Brush::Sliced(const Sprite& sprite, const Rect& area, Vec2 borderScale, Color color) const {

@@ -34,7 +34,8 @@ std::optional<Mat4> ViewAround(const Camera& camera, const Transform& anchor, bo
   Vec2 right = pixelsAlong(kRight) * scale.x;
   const Vec2 up = pixelsAlong(kUp) * scale.y;
   if (glm::determinant(glm::mat2(right, up)) < 0) right = -right;
-  return Mat4(Vec4(right, 0, 0), Vec4(up, 0, 0), Vec4(), Vec4(Vec2(origin), 0, 1)) * glm::inverse(anchor.Matrix());
+  return Mat4(Vec4(right, 0, 0), Vec4(up, 0, 0), Vec4(), Vec4(Vec2(origin), 0, 1)) *
+         glm::inverse(anchor.Matrix());
 }
 
 /// Lists what a camera shows of the interface, and draws it. It is kept for the sake of its lists' memory.
@@ -78,7 +79,8 @@ class CanvasPass {
   void ListScreen(const Camera& camera) {
     roots.clear();
     for (const Canvas* canvas : EnabledList<Canvas>::All()) {
-      if (canvas->space == Canvas::Space::Screen && canvas->camera.Get() == &camera && &canvas->Root() == canvas) {
+      if (canvas->space == Canvas::Space::Screen && canvas->camera.Get() == &camera &&
+          &canvas->Root() == canvas) {
         roots.push_back(&canvas->Transform());
       }
     }
@@ -103,9 +105,13 @@ class CanvasPass {
   }
 
   void List(const Graphic* graphic, Renderer* renderer, const Placement& placement) {
- const Transform& transform = graphic ? graphic->Transform() : renderer->Transform();
-    items.push_back({graphic, renderer, PlaneView(placement.worldToPixels, transform), placement.clip,
-                     placement.alpha, {placement.sortingOrder, items.size()}});
+    const Transform& transform = graphic ? graphic->Transform() : renderer->Transform();
+    items.push_back({graphic,
+                     renderer,
+                     PlaneView(placement.worldToPixels, transform),
+                     placement.clip,
+                     placement.alpha,
+                     {placement.sortingOrder, items.size()}});
   }
 
   void DrawItems(const Camera& camera) {
@@ -123,7 +129,8 @@ class CanvasPass {
       // Renderers that follow one another under one mask make a scene of their own.
       const Rect clip = item->clip;
       renderers.clear();
-      for (; item != items.end() && item->renderer && item->clip == clip; ++item) renderers.push_back(item->renderer);
+      for (; item != items.end() && item->renderer && item->clip == clip; ++item)
+        renderers.push_back(item->renderer);
       batch.Flush();
       DrawClipped(camera, clip);
     }

@@ -106,7 +106,8 @@ float Fonts::Advance(char32_t code, bool bold) const {
 Fonts::GlyphBitmap Fonts::Rasterise(const Glyph& glyph) {
   const FT_GlyphSlot slot = faces->text->glyph;
   FT_Set_Char_Size(faces->text, 0, std::lround(glyph.pixelSize * kSubpixels), 0, 0);
-  if (FT_Load_Char(faces->text, glyph.code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {Bitmap({1, 1})};
+  if (FT_Load_Char(faces->text, glyph.code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    return {Bitmap({1, 1})};
   FT_Outline_Embolden(&slot->outline, std::lround(Weight(glyph.bold) * glyph.pixelSize * kSubpixels));
   if (glyph.italic) FT_Outline_Transform(&slot->outline, &kSlant);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {Bitmap({1, 1})};

@@ -20,12 +20,14 @@ Sprite Sprite::Icon(std::string_view character) {
   if (character.empty()) return {};
   std::string name(character);
   const char32_t code = ui::TakeCharacter(character);
-  return {std::move(name), Vec2(ui::Fonts::kIconPixels), [code](Vec2i) { return ui::Fonts::Get().Icon(code); }};
+  return {std::move(name), Vec2(ui::Fonts::kIconPixels),
+          [code](Vec2i) { return ui::Fonts::Get().Icon(code); }};
 }
 
 Sprite Sprite::WithGloss(Sprite gloss) const {
   Sprite glossy;
-  if (data) glossy.data = std::make_shared<Data>(Data{data->name, data->size, data->painter, data->borders, gloss});
+  if (data)
+    glossy.data = std::make_shared<Data>(Data{data->name, data->size, data->painter, data->borders, gloss});
   return glossy;
 }
 

@@ -78,7 +78,9 @@ std::vector<Line> BreakLines(std::span<const Cell> cells, float width, float fon
   std::vector<Line> lines;
   std::size_t start = 0;
   std::size_t lastSpace = 0;
-  const auto lineUpTo = [&](std::size_t end) { return MakeLine(cells.subspan(start, end - start), fontSize); };
+  const auto lineUpTo = [&](std::size_t end) {
+    return MakeLine(cells.subspan(start, end - start), fontSize);
+  };
   const auto breakAt = [&](std::size_t end) {
     lines.push_back(lineUpTo(end));
     start = end + 1;
@@ -122,7 +124,8 @@ void Place(const Line& line, float top, TextLayout& layout) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string source, const TextFormat& format) : text(std::move(source)), format(format) {
+TextLayout::TextLayout(std::string source, const TextFormat& format)
+    : text(std::move(source)), format(format) {
   if (text.empty()) return;
   const std::vector<Cell> cells = Measure(ParseRichText(text, format.fontSize));
   const Vec2 room(format.area.width > 0 ? format.area.width * kSlack : kUnlimited,

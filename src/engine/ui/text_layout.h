@@ -11,7 +11,7 @@ namespace engine::ui {
 
 /// All that a layout depends on besides the text.
 struct TextFormat {
-  Rect area;  ///< A side of no length sets no limit.
+  Rect area;    ///< A side of no length sets no limit.
   Vec2 anchor;  ///< Where the text stands in the area: (0, 0) is the lower left corner.
   float fontSize = 0;
   bool wrap = false;

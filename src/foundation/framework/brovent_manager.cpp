@@ -81,5 +81,7 @@ engine::Ref<LevelManager> BroventManager::LevelManager() const { return levelMan
 engine::Ref<ParticleManager> BroventManager::ParticleManager() const { return particleManager.get(); }
 engine::Ref<PrefabManager> BroventManager::PrefabManager() const { return prefabManager.get(); }
 engine::Ref<SpriteManager> BroventManager::SpriteManager() const { return spriteManager.get(); }
-engine::Ref<SystemControlManager> BroventManager::SystemControlManager() const { return systemControlManager.get(); }
+engine::Ref<SystemControlManager> BroventManager::SystemControlManager() const {
+  return systemControlManager.get();
+}
 engine::Ref<MaterialManager> BroventManager::MaterialManager() const { return materialManager.get(); }

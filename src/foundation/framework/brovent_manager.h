@@ -45,14 +45,24 @@ class BroventManager final : public engine::Component {
   engine::Ref<::SystemControlManager> SystemControlManager() const;
   engine::Ref<::MaterialManager> MaterialManager() const;
 
-  void SetAudioManager(std::shared_ptr<BroventGames::AudioManager> manager) { audioManager = std::move(manager); }
+  void SetAudioManager(std::shared_ptr<BroventGames::AudioManager> manager) {
+    audioManager = std::move(manager);
+  }
   void SetColorManager(std::shared_ptr<::ColorManager> manager) { colorManager = std::move(manager); }
-  void SetLevelManager(std::shared_ptr<BroventGames::LevelManager> manager) { levelManager = std::move(manager); }
-  void SetParticleManager(std::shared_ptr<BroventGames::ParticleManager> manager) { particleManager = std::move(manager); }
+  void SetLevelManager(std::shared_ptr<BroventGames::LevelManager> manager) {
+    levelManager = std::move(manager);
+  }
+  void SetParticleManager(std::shared_ptr<BroventGames::ParticleManager> manager) {
+    particleManager = std::move(manager);
+  }
   void SetPrefabManager(std::shared_ptr<::PrefabManager> manager) { prefabManager = std::move(manager); }
   void SetSpriteManager(std::shared_ptr<::SpriteManager> manager) { spriteManager = std::move(manager); }
-  void SetSystemControlManager(std::shared_ptr<::SystemControlManager> manager) { systemControlManager = std::move(manager); }
-  void SetMaterialManager(std::shared_ptr<::MaterialManager> manager) { materialManager = std::move(manager); }
+  void SetSystemControlManager(std::shared_ptr<::SystemControlManager> manager) {
+    systemControlManager = std::move(manager);
+  }
+  void SetMaterialManager(std::shared_ptr<::MaterialManager> manager) {
+    materialManager = std::move(manager);
+  }
 
  private:
   void ReportLevelEvents();

@@ -35,7 +35,8 @@ class ParticleManager final : public ScriptableBase {
                                                   engine::Vec3 position = {}, engine::Vec3 scale = {},
                                                   engine::Vec3 rotation = {},
                                                   engine::Ref<engine::Transform> parent = {},
-                                                  float destroyTime = 3, const engine::MaterialPtr& material = {});
+                                                  float destroyTime = 3,
+                                                  const engine::MaterialPtr& material = {});
 
   /// Harmless for an effect that is free already.
   void ReturnToPool(ParticlePool entry) { particlePool.Return(entry.particleType, entry.particle); }

@@ -117,11 +117,13 @@ Run Run::OnGUI(float duration, engine::Action<> action) {
 
 std::shared_ptr<Run::CTempWindow> Run::CreateGUIWindow(engine::Rect pos, std::string title,
                                                        engine::Action<CTempWindow&> action) {
-  const auto window = std::make_shared<CTempWindow>(Run(), pos, std::move(title), GUIHelper::GetFreeWindowID());
+  const auto window =
+      std::make_shared<CTempWindow>(Run(), pos, std::move(title), GUIHelper::GetFreeWindowID());
   // The drawing keeps the window alive; the host lets go of it when the run ends.
   const auto draw = [window, action = std::move(action)] {
     if (!action) return window->Close();
-    window->pos = engine::immediate::Window(window->winID, window->pos, window->title, [&] { action(*window); });
+    window->pos =
+        engine::immediate::Window(window->winID, window->pos, window->title, [&] { action(*window); });
   };
   window->inst = OnGUI(0, {RoutineHost::Instance(), draw});
   return window;
@@ -135,4 +137,6 @@ bool Run::IsDone() const { return state && state->isDone; }
 
 engine::RoutineHandle Run::WaitFor() const { return RoutineHost::Instance().StartRoutine(AwaitDone(*this)); }
 
-Run Run::ExecuteWhenDone(engine::Action<> action) const { return Start(CallWhenDone, *this, std::move(action)); }
+Run Run::ExecuteWhenDone(engine::Action<> action) const {
+  return Start(CallWhenDone, *this, std::move(action));
+}

@@ -43,9 +43,7 @@ void ReadData() {
   Save() = stored && !stored->empty() ? stored->front() : GameData();
 }
 
-void WriteData() {
-  engine::Global<State>().unwritten = !DataManager::WriteJson(Save(), /*append=*/false);
-}
+void WriteData() { engine::Global<State>().unwritten = !DataManager::WriteJson(Save(), /*append=*/false); }
 
 std::shared_ptr<CollectionSaveData> GetCollectionData(int roomID, int collectionSiblingIndex) {
   const auto room = FindRoom(roomID);

@@ -66,8 +66,8 @@ auto OrBuiltIn(std::string_view text, std::string_view builtIn, auto parse) {
   try {
     return parse(text);
   } catch (const std::exception& error) {
-    engine::log::Warning(
-        fmt::format("The remote text \"{:.80}\" is unusable ({}); using \"{:.80}\"", text, error.what(), builtIn));
+    engine::log::Warning(fmt::format("The remote text \"{:.80}\" is unusable ({}); using \"{:.80}\"", text,
+                                     error.what(), builtIn));
     return parse(builtIn);
   }
 }
@@ -179,8 +179,8 @@ std::vector<FreeGiftRemoteData> EnumUtils::ConvertFreeGiftRemoteData(std::string
 }
 
 std::vector<DailyGiftRemoteItem> EnumUtils::ConvertDailyGiftRemoteKey(std::string_view text) {
-  return ReadEntries<DailyGiftRemoteItem>(text, ',',
-                                          [](const std::string& entry) { return DailyGiftRemoteItem{entry}; });
+  return ReadEntries<DailyGiftRemoteItem>(
+      text, ',', [](const std::string& entry) { return DailyGiftRemoteItem{entry}; });
 }
 
 std::vector<AddWagonRemoteFunnel> ConstantUtils::ConvertAddBallLevelFunnel(std::string_view text) {
@@ -204,14 +204,15 @@ std::vector<OfferActivationFunnel> OfferPanelUtils::ConvertOfferActivatorFunnel(
 }
 
 std::vector<OfferRemoteData> OfferPanelUtils::ConvertToRemoteOfferData(std::string_view text) {
-  return ReadEntries<OfferRemoteData>(text, ',', [](std::string_view entry) -> std::optional<OfferRemoteData> {
-    const Parts parts(entry, '_');
-    const auto type = parts.Type<OfferType>(0);
-    if (!type) return std::nullopt;
-    return OfferRemoteData{.offerType = *type,
-                           .offerCooldown = parts.Int(1).value_or(kDefaultOfferSeconds),
-                           .offerMultiplierVisualValue = parts.Int(3).value_or(1),
-                           .offerMultiplierRealValue = parts.Multiplier(2).value_or(1),
-                           .hasFirstFree = parts.Int(4) == 1};
-  });
+  return ReadEntries<OfferRemoteData>(
+      text, ',', [](std::string_view entry) -> std::optional<OfferRemoteData> {
+        const Parts parts(entry, '_');
+        const auto type = parts.Type<OfferType>(0);
+        if (!type) return std::nullopt;
+        return OfferRemoteData{.offerType = *type,
+                               .offerCooldown = parts.Int(1).value_or(kDefaultOfferSeconds),
+                               .offerMultiplierVisualValue = parts.Int(3).value_or(1),
+                               .offerMultiplierRealValue = parts.Multiplier(2).value_or(1),
+                               .hasFirstFree = parts.Int(4) == 1};
+      });
 }

@@ -10,11 +10,16 @@ void SetActivationKey(OfferType offer) { PrefManager::SetActivationKey(engine::E
 
 std::string_view GetActivationTypeEvent(ActivationFieldType fieldType) {
   switch (fieldType) {
-    case ActivationFieldType::FirstFree: return "f_free_";
-    case ActivationFieldType::RW: return "rw_";
-    case ActivationFieldType::Ticket: return "ticket_";
-    case ActivationFieldType::Currency: return "currency_";
-    default: return {};
+    case ActivationFieldType::FirstFree:
+      return "f_free_";
+    case ActivationFieldType::RW:
+      return "rw_";
+    case ActivationFieldType::Ticket:
+      return "ticket_";
+    case ActivationFieldType::Currency:
+      return "currency_";
+    default:
+      return {};
   }
 }
 

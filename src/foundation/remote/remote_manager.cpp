@@ -15,16 +15,19 @@
 
 namespace {
 
-constexpr float kLargestMultiplier = 1e6f;     // Several of them multiplied are still a finite number.
+constexpr float kLargestMultiplier = 1e6f;    // Several of them multiplied are still a finite number.
 constexpr float kLargestTapMultiplier = 100;  // The train takes every lap that it is asked for.
 
 template <class Number>
 Number Refuse(const char* key, Number value, Number builtIn) {
-  engine::log::Warning(fmt::format("The remote value {} of \"{}\" is unusable; using {}", value, key, builtIn));
+  engine::log::Warning(
+      fmt::format("The remote value {} of \"{}\" is unusable; using {}", value, key, builtIn));
   return builtIn;
 }
 
-std::string Text(const char* key, const char* builtIn) { return BroventRemoteConfig::Instance().Get(key, builtIn); }
+std::string Text(const char* key, const char* builtIn) {
+  return BroventRemoteConfig::Instance().Get(key, builtIn);
+}
 
 bool Bool(const char* key, bool builtIn) { return BroventRemoteConfig::Instance().GetBool(key, builtIn); }
 
@@ -72,7 +75,8 @@ void RemoteManager::Init() {
 
   offerNoThanksDelay = Float("no_thanks_delay", 2);
   offerGameStartWaitTime = Int("offer_game_start_wait_time", 10);
-  offerActivationFunnel = OfferPanelUtils::ConvertOfferActivatorFunnel(Text("offer_activation_funnel", OFFER_ACTIVATION_FUNNEL));
+  offerActivationFunnel =
+      OfferPanelUtils::ConvertOfferActivatorFunnel(Text("offer_activation_funnel", OFFER_ACTIVATION_FUNNEL));
   offerRemoteData = OfferPanelUtils::ConvertToRemoteOfferData(Text("rw_offer_data", RW_OFFER_DATA));
   offerFirstActivationTime = IntAtLeast(1, "rw_offer_first_activation_time", 90);
   offerLoopActivationTime = IntAtLeast(1, "rw_offer_loop_activation_time", 80);
@@ -92,15 +96,18 @@ void RemoteManager::Init() {
   freeGiftPanelMoneyFunnel = Numbers("free_gift_panel_money_funnel", FREE_RW_PANEL_MONEY_FUNNEL);
   spinPanelFunnel = Numbers("spin_panel_money_funnel", SPIN_PANEL_MONEY_FUNNEL);
   inventoryFunnel = InventoryUtils::ConvertInventoryFunnel(Text("inventory_funnel", INVENTORY_FUNNEL));
-  buttonActivationFunnel = EnumUtils::ConvertButtonsActivationFunnel(Text("ui_buttons_activation_funnel", UI_BUTTONS_ACTIVATION_FUNNEL));
+  buttonActivationFunnel = EnumUtils::ConvertButtonsActivationFunnel(
+      Text("ui_buttons_activation_funnel", UI_BUTTONS_ACTIVATION_FUNNEL));
 
   maxWagonCount = Int("max_wagon_count", 15);
   mergeCount = IntAtLeast(2, "merge_count", 2);
   tapAmountMultiplier = Multiplier("tap_amount_multiplier", 2, kLargestTapMultiplier);
   addWagonRemoteFunnel = ConvertAddBallLevelFunnel(Text("add_wagon_level_funnel", ADD_WAGON_LEVEL_FUNNEL));
-  incrementButtonFunnel = EnumUtils::ConvertIncrementButtonsFunnel(Text("increment_btn_funnel", INCREMENT_BTN_FUNNEL));
+  incrementButtonFunnel =
+      EnumUtils::ConvertIncrementButtonsFunnel(Text("increment_btn_funnel", INCREMENT_BTN_FUNNEL));
 
-  levelDifficultyFunnel = EnumUtils::ConvertLevelDifficultyFunnel(Text("level_difficulty_funnel", LEVEL_DIFFICULTY_FUNNEL));
+  levelDifficultyFunnel =
+      EnumUtils::ConvertLevelDifficultyFunnel(Text("level_difficulty_funnel", LEVEL_DIFFICULTY_FUNNEL));
   loopLevelDifficultyMultiplier = Multiplier("loop_level_difficulty_multiplier", 2);
   gameEndPanelWaitTime = Float("game_end_panel_wait_time", 0.1f);
   cardDropRate = static_cast<float>(Int("default_card_drop_rate", 100));
@@ -115,7 +122,8 @@ void RemoteManager::Init() {
   brickBonusCount = IntAtLeast(0, "brick_bonus_count", 10);
   brickFlyPercent = FloatAtMost(1, "brick_fly_percent", 0.2f);
   collectionStarPriceMultiplier = Float("collection_star_price_mult", 0.75f);
-  starInfoPanelRemoteData = EnumUtils::ConvertStarInfoPanelRemoteData(Text("star_info_panel_price_data", STAR_INFO_PANEL_REMOTE_PRICE_DATA));
+  starInfoPanelRemoteData = EnumUtils::ConvertStarInfoPanelRemoteData(
+      Text("star_info_panel_price_data", STAR_INFO_PANEL_REMOTE_PRICE_DATA));
   roomTutorialLevel = Int("room_tutorial_level", 2);
   roomMusicVolume = Float("room_music_volume", 0.05f);
   roomMusicIndex = Int("room_music_index", 1);
@@ -132,7 +140,8 @@ std::optional<OfferRemoteData> RemoteManager::GetOfferRemoteData(OfferType offer
 }
 
 int RemoteManager::GetButtonActivationLevel(UIButtonType buttonType) const {
-  const auto found = std::ranges::find(buttonActivationFunnel, buttonType, &UIButtonActivationFunnel::buttonType);
+  const auto found =
+      std::ranges::find(buttonActivationFunnel, buttonType, &UIButtonActivationFunnel::buttonType);
   return found == buttonActivationFunnel.end() ? 0 : found->activationLevel;
 }
 

@@ -11,7 +11,8 @@ using TimeSpan = std::chrono::seconds;
 inline constexpr DateTime kMinDateTime = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
 
 /// 9999-12-31 23:59:59, which stands for "never" among the stored times.
-inline constexpr DateTime kMaxDateTime = std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - TimeSpan(1);
+inline constexpr DateTime kMaxDateTime =
+    std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - TimeSpan(1);
 
 /// True for a stored time that was never set: one within a second of the largest.
 constexpr bool IsNever(DateTime time) { return time >= kMaxDateTime - TimeSpan(1); }

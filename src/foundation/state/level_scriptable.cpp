@@ -11,7 +11,8 @@ InventoryElementType LevelScriptable::GetRandomCardType() {
 }
 
 void LevelScriptable::UpdateData() {
-  const auto buildings = levelPrefab.Prototype().GetComponentsInChildren<ILevelBuilding>(engine::Inactive::Include);
+  const auto buildings =
+      levelPrefab.Prototype().GetComponentsInChildren<ILevelBuilding>(engine::Inactive::Include);
   buildingCount = static_cast<int>(buildings.size());
   shatterCount = 0;
   for (const auto& building : buildings) shatterCount += building->ShatterCount();

@@ -54,11 +54,16 @@ Token Book(const Account& account, int amount) {
 
 Token Record(CurrencyType currency, int amount) {
   switch (currency) {
-    case CurrencyType::Gold: return Book(kGold, amount);
-    case CurrencyType::Money: return Book(kMoney, amount);
-    case CurrencyType::Gem: return Book(kGems, amount);
-    case CurrencyType::Ticket: return Book(kTickets, amount);
-    default: return {};
+    case CurrencyType::Gold:
+      return Book(kGold, amount);
+    case CurrencyType::Money:
+      return Book(kMoney, amount);
+    case CurrencyType::Gem:
+      return Book(kGems, amount);
+    case CurrencyType::Ticket:
+      return Book(kTickets, amount);
+    default:
+      return {};
   }
 }
 

@@ -24,8 +24,9 @@ void UITimer::StartTimer(int cooldown, bool inDependentUpdateTime) {
   const auto seconds = static_cast<float>(cooldown);
 
   timerFillImage->fillAmount = 1;
-  countDown(tween::Value(this, 1.f, 0.f, seconds, [this](float fill) { timerFillImage->fillAmount = fill; }))
-      .OnComplete(this, [this] { TimerCompleted(); });
+  countDown(tween::Value(this, 1.f, 0.f, seconds, [this](float fill) {
+    timerFillImage->fillAmount = fill;
+  })).OnComplete(this, [this] { TimerCompleted(); });
 
   defaultTextScale = timerCounterText->Transform().LocalScale();
   ShowSeconds(cooldown);

@@ -19,7 +19,8 @@ void PathNode::FillNeighbours() {
   neighbourNodes = {sibling(firstStep), sibling(-firstStep)};
 }
 
-Ref<PathNode> PathNode::GetTargetNode(Ref<PathNode> lastVisitedNode, const std::shared_ptr<HexagonalPathData>&) {
+Ref<PathNode> PathNode::GetTargetNode(Ref<PathNode> lastVisitedNode,
+                                      const std::shared_ptr<HexagonalPathData>&) {
   auto candidates = neighbourNodes;
   if (const auto back = std::ranges::find(candidates, lastVisitedNode); back != candidates.end()) {
     candidates.erase(back);

@@ -3,5 +3,6 @@
 #include "engine/scene/scene_object.h"
 
 void GunLockTrigger::OnTriggerEnter(engine::Collider& other) {
-  if (const auto target = other.Object().GetComponent<IGunLockTrigger>()) target->OnGunLockTrigger(gunLockType);
+  if (const auto target = other.Object().GetComponent<IGunLockTrigger>())
+    target->OnGunLockTrigger(gunLockType);
 }

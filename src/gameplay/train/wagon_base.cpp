@@ -3,8 +3,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/enum_utils.h"
-#include "gameplay/rails/path_utils.h"
 #include "gameplay/rails/hexagonal_path_data.h"
+#include "gameplay/rails/path_utils.h"
 
 void WagonBase::StartPathAt(double seconds) {
   pathTween.Kill();

@@ -9,8 +9,9 @@ void WagonContainer::Validate() const {
     platform::Require(level->wagonBulletDamage > 0, "wagonBulletDamage must be positive");
     platform::Require(level->gunType >= PoolType::Turret_1, "gunType must be a turret");
     // A gun keeps the damage that it was given, so a promotion has to bring another kind.
-    platform::Require(std::ranges::find(wagonData.begin(), level, level->gunType, &WagonData::gunType) == level,
-                      "each level needs a gunType of its own");
+    platform::Require(
+        std::ranges::find(wagonData.begin(), level, level->gunType, &WagonData::gunType) == level,
+        "each level needs a gunType of its own");
   }
 }
 

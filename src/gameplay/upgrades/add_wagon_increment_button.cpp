@@ -9,7 +9,8 @@
 
 void AddWagonIncrementButton::OnCreate() {
   IncrementButton::OnCreate();
-  ActionManager::IncrementButtonProcessCompleted.Add(this, &AddWagonIncrementButton::OnIncrementButtonProcessCompleted);
+  ActionManager::IncrementButtonProcessCompleted.Add(
+      this, &AddWagonIncrementButton::OnIncrementButtonProcessCompleted);
   ActionManager::MergeStatusChanged.Add(this, &AddWagonIncrementButton::OnMergeStatusChanged);
 }
 
@@ -42,7 +43,8 @@ bool AddWagonIncrementButton::ShowLevelLine() {
     return false;
   }
   levelTextTMP->alignment = engine::TextAnchor::MiddleLeft;
-  levelTextTMP->text = BroventGames::StringExt::FormatWith(levelTextPrefix, step->level, level, step->wagonCount);
+  levelTextTMP->text =
+      BroventGames::StringExt::FormatWith(levelTextPrefix, step->level, level, step->wagonCount);
   return true;
 }
 

@@ -12,7 +12,8 @@
 void IncrementButtonsManager::OnCreate() {
   incrementButtons = Object().GetComponentsInChildren<IncrementButton>(engine::Inactive::Include);
   ActionManager::GetIncrementButton.Add(this, &IncrementButtonsManager::OnGetIncrementButton);
-  ActionManager::ChangeIncrementButtonStatus.Add(this, &IncrementButtonsManager::OnChangeIncrementButtonStatus);
+  ActionManager::ChangeIncrementButtonStatus.Add(this,
+                                                 &IncrementButtonsManager::OnChangeIncrementButtonStatus);
 }
 
 void IncrementButtonsManager::OnStart() {

@@ -9,12 +9,14 @@ namespace tween = engine::tween;
 
 void AchievementPanelButton::OnCreate() {
   buttonCanvasGroup->alpha = 0;
-  ActionManager::OnAchievementCollectStatusChanged.Add(this, &AchievementPanelButton::OnAchievementCollectStatusChanged);
+  ActionManager::OnAchievementCollectStatusChanged.Add(
+      this, &AchievementPanelButton::OnAchievementCollectStatusChanged);
 
   missionButtonGODefaultScale = rewardIconTR->LocalScale();
   buttonAnimSequence =
       engine::Sequence(this)
-          .Append(tween::Scale(rewardIconTR, missionButtonGODefaultScale * 1.1f, 0.4f).Ease(engine::Ease::Linear))
+          .Append(
+              tween::Scale(rewardIconTR, missionButtonGODefaultScale * 1.1f, 0.4f).Ease(engine::Ease::Linear))
           .Append(tween::Scale(warningIconTR, 1.15f, 0.1f).Ease(engine::Ease::Linear))
           .Loops(engine::kEndless, engine::Loop::Yoyo)
           .RealTime();

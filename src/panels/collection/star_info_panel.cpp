@@ -129,7 +129,8 @@ void StarInfoPanel::StartStarFly(int addCount, engine::Vec3 start, float scaleFa
     bricksInFlight -= addCount;
     PoolManager::ReturnItemToPool(icon, PoolType::CurrencyBrick);
     PrefManager::ChangeBrickCount(-addCount);
-    PrefManager::SetCollectionPaidBrickCount(SaturatingAdd(PrefManager::CollectionPaidBrickCount(), addCount));
+    PrefManager::SetCollectionPaidBrickCount(
+        SaturatingAdd(PrefManager::CollectionPaidBrickCount(), addCount));
     UpdateFillAmount();
     onBricksArrived();
     callback();

@@ -24,7 +24,8 @@ class DailyGiftProduct final : public engine::Component {
   engine::Ref<engine::SceneObject> passiveDayGO;
 
   /// `dayIndex` counts from 1.
-  void Init(std::shared_ptr<const DailyGiftItemScriptable> item, bool isCollected, bool isActiveDay, int dayIndex);
+  void Init(std::shared_ptr<const DailyGiftItemScriptable> item, bool isCollected, bool isActiveDay,
+            int dayIndex);
 
   /// Ticks the card off and flies its currencies; `onComplete` follows when their icons are all in the air.
   void OnGiftCollected(engine::Action<> onComplete);

@@ -68,8 +68,9 @@ void FreeRWGiftElement::RWProcess(ActivationFieldType eventSource) {
 
   std::string compactName = giftScriptable.GiftName();
   std::erase(compactName, ' ');
-  ReportEvent(fmt::format("free_gift_{0}_{1}", giftScriptable.GiftName(), EnumUtils::GetEventSuffix(eventSource)),
-              {{"gift_name", compactName}});
+  ReportEvent(
+      fmt::format("free_gift_{0}_{1}", giftScriptable.GiftName(), EnumUtils::GetEventSuffix(eventSource)),
+      {{"gift_name", compactName}});
 
   MoneyParticle::Instance()->FlyGifts(giftScriptable.FreeGiftData(),
                                       {.from = productIcon->Transform().Position(), .scaleFactor = 25});

@@ -9,7 +9,8 @@ class UIButtonLock;
 class FreeRWPanelButton final : public engine::Component {
  public:
   engine::Ref<engine::Transform> animatableIconTR;
-  engine::Ref<engine::Transform> warningIconTR;  ///< Wiggles while the first deal is worth more than the purse.
+  engine::Ref<engine::Transform>
+      warningIconTR;  ///< Wiggles while the first deal is worth more than the purse.
 
   /// Shows the button. Only the first call sets it up.
   void Init(engine::Action<> onButtonClick);

@@ -22,7 +22,8 @@ void AskLocalTime(engine::Action<std::optional<DateTime>> callback) {
   NetworkConnection::CheckInternetConnection({engine::Owner::Nobody(), onChecked});
 }
 
-engine::Routine CountDownToReset(engine::Ref<engine::Text> label, engine::Color timeColor, int minutes, engine::Action<> onReset) {
+engine::Routine CountDownToReset(engine::Ref<engine::Text> label, engine::Color timeColor, int minutes,
+                                 engine::Action<> onReset) {
   for (; minutes > 0; --minutes) {
     label->text = fmt::format("Resets  In   <color=#{0}>{1}h {2}m</color>", timeColor.ToHex(),
                               minutes / 60 % 24, minutes % 60);

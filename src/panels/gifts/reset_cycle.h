@@ -24,4 +24,5 @@ struct ResetCycle {
 void AskLocalTime(engine::Action<std::optional<DateTime>> callback);
 
 /// Shows the time until a reset, minute by minute in real time, and tells when it has come.
-engine::Routine CountDownToReset(engine::Ref<engine::Text> label, engine::Color timeColor, int minutes, engine::Action<> onReset);
+engine::Routine CountDownToReset(engine::Ref<engine::Text> label, engine::Color timeColor, int minutes,
+                                 engine::Action<> onReset);

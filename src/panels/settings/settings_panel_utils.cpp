@@ -19,7 +19,9 @@ std::string_view KeyOf(SettingsButtonType type) {
 
 bool GetSettingsButtonStatus(SettingsButtonType type) { return Store().GetInt(KeyOf(type), 1) == 1; }
 
-void SetSettingsButtonStatus(SettingsButtonType type, bool isActive) { Store().SetInt(KeyOf(type), isActive ? 1 : 0); }
+void SetSettingsButtonStatus(SettingsButtonType type, bool isActive) {
+  Store().SetInt(KeyOf(type), isActive ? 1 : 0);
+}
 
 float SoundVolume() { return Store().GetFloat(PREF_SOUND_VOLUME_KEY, kDefaultVolume); }
 void SetSoundVolume(float volume) { Store().SetFloat(PREF_SOUND_VOLUME_KEY, volume); }
@@ -29,9 +31,12 @@ void SetMusicVolume(float volume) { Store().SetFloat(PREF_MUSIC_VOLUME_KEY, volu
 void Apply(SettingsButtonType type, bool isActive) {
   const float volume = isActive ? 1 : 0;
   switch (type) {
-    case SettingsButtonType::Sound: return engine::audio::SetBusVolume(engine::AudioBus::Effects, volume);
-    case SettingsButtonType::Music: return engine::audio::SetBusVolume(engine::AudioBus::Music, volume);
-    case SettingsButtonType::Vibration: return platform::Current().haptics->SetEnabled(isActive);
+    case SettingsButtonType::Sound:
+      return engine::audio::SetBusVolume(engine::AudioBus::Effects, volume);
+    case SettingsButtonType::Music:
+      return engine::audio::SetBusVolume(engine::AudioBus::Music, volume);
+    case SettingsButtonType::Vibration:
+      return platform::Current().haptics->SetEnabled(isActive);
   }
 }
 

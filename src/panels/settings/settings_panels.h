@@ -27,7 +27,9 @@ class SmallSettingsPanel final : public SettingsPanelBase {
 
   void ControlPanel(bool isActive) override;
   void OnActivationButtonClicked() { ControlPanel(!currentStatus); }
-  void OnPanelButtonClicked(SettingsButtonType type, bool isActive) { SettingsPanelUtils::Apply(type, isActive); }
+  void OnPanelButtonClicked(SettingsButtonType type, bool isActive) {
+    SettingsPanelUtils::Apply(type, isActive);
+  }
 
  private:
   void OnStart() override;

@@ -19,7 +19,8 @@ void ShopGemItem::OnCreate() {
 }
 
 void ShopGemItem::Buy() {
-  if (PrefManager::GetGem() < gemAmount) return ActionManager::ShowToastMessage(ConstantUtils::NO_CURRENCY_GEM);
+  if (PrefManager::GetGem() < gemAmount)
+    return ActionManager::ShowToastMessage(ConstantUtils::NO_CURRENCY_GEM);
   PrefManager::ChangeGem(-gemAmount);
   MoneyParticle::Instance()->FlyGifts(shopFrameInfo.giftData,
                                       {.from = productImage->Transform().Position(), .scaleFactor = 17});

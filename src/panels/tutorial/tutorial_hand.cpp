@@ -27,7 +27,9 @@ Vec3 OnCanvas(Vec3 worldPoint) {
       worldPoint, ObjectManager::Instance()->OrthoCamera(), CanvasManager::Instance()->Transform());
 }
 
-Vec3 DragPoint(const engine::Transform& thing) { return {engine::Vec2(OnCanvas(thing.Position())), kDragDepth}; }
+Vec3 DragPoint(const engine::Transform& thing) {
+  return {engine::Vec2(OnCanvas(thing.Position())), kDragDepth};
+}
 
 }  // namespace
 

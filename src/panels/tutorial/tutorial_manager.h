@@ -12,8 +12,8 @@ class TutorialManager final : public engine::Component {
   std::vector<TutorialStepType> steps;  ///< In the order of their values: the stored index names the next.
 
   /// Starts `step` if it is due, completes it on request if it is passed, and fails otherwise.
-  void OnPlayTutorial(TutorialStepType step, bool completeIfPassed, engine::Action<TutorialStepType> onStarted,
-                      engine::Action<> onFailed);
+  void OnPlayTutorial(TutorialStepType step, bool completeIfPassed,
+                      engine::Action<TutorialStepType> onStarted, engine::Action<> onFailed);
 
  private:
   void OnCreate() override;

@@ -29,4 +29,6 @@ void SpinPanelActivationButton::Activate() {
   if (WheelOfFortune::HasFirstSpin()) ActionManager::OnSpinPanelStatusChanged(CallbackStatus::Start, true);
 }
 
-void SpinPanelActivationButton::OnClickLockButton() { ActionManager::ShowToastMessage(buttonLock->LockMessage()); }
+void SpinPanelActivationButton::OnClickLockButton() {
+  ActionManager::ShowToastMessage(buttonLock->LockMessage());
+}

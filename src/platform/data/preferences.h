@@ -20,7 +20,8 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 class Preferences {
  public:
   /// A damaged store is set aside for its previous version, which is the one of the last launch or quit, or
-  /// for an empty one. Throws `LaunchError` when a store is there but cannot be opened. The folder outlives this.
+  /// for an empty one. Throws `LaunchError` when a store is there but cannot be opened. The folder outlives
+  /// this.
   explicit Preferences(const DataFolder& folder);
   ~Preferences();
 

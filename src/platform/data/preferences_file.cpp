@@ -69,7 +69,8 @@ PreferenceMap PreferencesFile::Load() {
 
 std::string PreferencesFile::Image() {
   sqlite3_int64 size = 0;
-  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(database.get(), "main", &size, 0), sqlite3_free);
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+      sqlite3_serialize(database.get(), "main", &size, 0), sqlite3_free);
   if (!bytes) throw FileError("The preferences cannot be copied");
   return {bytes.get(), bytes.get() + size};
 }

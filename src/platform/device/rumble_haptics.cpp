@@ -13,16 +13,26 @@ struct Pulse {
 Pulse PulseOf(HapticPreset preset) {
   using enum HapticPreset;
   switch (preset) {
-    case Selection: return {0.3f, 15};
-    case Success: return {0.7f, 120};
-    case Warning: return {0.8f, 180};
-    case Failure: return {1, 260};
-    case LightImpact: return {0.3f, 30};
-    case MediumImpact: return {0.6f, 60};
-    case HeavyImpact: return {1, 120};
-    case RigidImpact: return {1, 30};
-    case SoftImpact: return {0.25f, 110};
-    case None: break;
+    case Selection:
+      return {0.3f, 15};
+    case Success:
+      return {0.7f, 120};
+    case Warning:
+      return {0.8f, 180};
+    case Failure:
+      return {1, 260};
+    case LightImpact:
+      return {0.3f, 30};
+    case MediumImpact:
+      return {0.6f, 60};
+    case HeavyImpact:
+      return {1, 120};
+    case RigidImpact:
+      return {1, 30};
+    case SoftImpact:
+      return {0.25f, 110};
+    case None:
+      break;
   }
   return {};
 }

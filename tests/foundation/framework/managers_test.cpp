@@ -72,7 +72,8 @@ TEST_F(RootTest, ObjectsAreSizedForTheClassOfScreen) {
   for (const auto& [info, expected] : screens) {
     screen.info = info;
     setter.SetSize();
-    EXPECT_EQ(setter.RectTransform().AnchoredPosition3D(), engine::Vec3(expected)) << info.width << info.height;
+    EXPECT_EQ(setter.RectTransform().AnchoredPosition3D(), engine::Vec3(expected))
+        << info.width << info.height;
     EXPECT_EQ(setter.Transform().LocalScale().x, kHigh);
   }
 }
@@ -85,7 +86,9 @@ class SoundTest : public FoundationTest {
     BroventManager::Instance();
   }
 
-  static engine::Ref<engine::AudioSource> Shoot() { return ActionManager::PlayAudio(SoundType::Bullet, true, {}); }
+  static engine::Ref<engine::AudioSource> Shoot() {
+    return ActionManager::PlayAudio(SoundType::Bullet, true, {});
+  }
 };
 
 TEST_F(SoundTest, SourcesComeBackAfterTheirClipsAndAreReusedInOrder) {
@@ -162,7 +165,8 @@ TEST_F(EffectTest, PlaysWhereItIsAskedForAndComesBackAfterItsTime) {
   const auto tinted = effects->GetParticle(kType, {1, 2, 3}, {3, 3, 3}, {0, 90, 0}, {}, 1, brick);
   EXPECT_EQ(tinted, plain);
   EXPECT_TRUE(Near(tinted->Transform().ToWorldPoint(engine::kForward), {4, 2, 3}));
-  EXPECT_TRUE(tinted->OwnMaterial().color == brick->color && tinted->OwnMaterial().emission == brick->emission);
+  EXPECT_TRUE(tinted->OwnMaterial().color == brick->color &&
+              tinted->OwnMaterial().emission == brick->emission);
   Frame();
   EXPECT_EQ(tinted->ParticleCount(), 4);
 }

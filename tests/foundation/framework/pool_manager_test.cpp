@@ -48,7 +48,8 @@ TEST_F(PoolTest, AnObjectIsToldOfEachStageOfItsLife) {
 
   ReturnItemToPool(rocket, kType);
   EXPECT_FALSE(rocket->ActiveSelf());
-  EXPECT_EQ(rocket->Transform().Parent(), engine::FindObject("PoolManagerParent")->Transform().Find("Rocket"));
+  EXPECT_EQ(rocket->Transform().Parent(),
+            engine::FindObject("PoolManagerParent")->Transform().Find("Rocket"));
   EXPECT_FALSE(GetItemFromPool(kType)->Transform().Parent());
   EXPECT_EQ(story, "made false at 7; ordered; got true at 2; returned true at 2; got true at 2; ");
 }

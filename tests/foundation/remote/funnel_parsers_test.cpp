@@ -32,8 +32,9 @@ TEST_F(FunnelTest, LenientListsSkipWhatTheyCannotRead) {
 
 TEST_F(FunnelTest, NamesAreDealtIntoGroups) {
   using enum AchievementType;
-  ExpectList(EnumUtils::ConvertTimeDependAchievementRemoteData("1:30;2;[Money-merge-BuyWagon-Merge-UseOffer]"),
-             {{90min, 2, {Money}}, {90min, 2, {BuyWagon, Merge}}, {90min, 1, {UseOffer}}});
+  ExpectList(
+      EnumUtils::ConvertTimeDependAchievementRemoteData("1:30;2;[Money-merge-BuyWagon-Merge-UseOffer]"),
+      {{90min, 2, {Money}}, {90min, 2, {BuyWagon, Merge}}, {90min, 1, {UseOffer}}});
   ExpectList(EnumUtils::ConvertFreeGiftRemoteData("12:0;0;[A-B]"), {{12h, 2, {"A", "B"}}});
   ExpectList(EnumUtils::ConvertFreeGiftRemoteData("x:5;9;[A-B]"), {{5min, 2, {"A", "B"}}});
   ExpectList(EnumUtils::ConvertFreeGiftRemoteData("1:0;3;[]"), {{1h, 1, {""}}});
@@ -44,14 +45,16 @@ TEST_F(FunnelTest, AMalformedStrictTextGivesTheBuiltInList) {
   for (const char* text : {"", "1.9-3.4", "1-3.4-5", "1.9-3.4-0", "7.7-3.4-5", "1.99999999999-3.4-5"}) {
     EXPECT_EQ(EnumUtils::ConvertStarInfoPanelRemoteData(text), builtInPrices) << text;
   }
-  EXPECT_EQ(EnumUtils::ConvertStarInfoPanelRemoteData("1.9-3.4-2"), (StarInfoPanelRemoteData{{1, 9}, {3, 4}, 2}));
+  EXPECT_EQ(EnumUtils::ConvertStarInfoPanelRemoteData("1.9-3.4-2"),
+            (StarInfoPanelRemoteData{{1, 9}, {3, 4}, 2}));
 
   for (const char* text : {"", "1.20_2", "1.x"}) {
     EXPECT_EQ(ConstantUtils::ConvertAddBallLevelFunnel(text).size(), 6u) << text;
   }
   for (const char* text : {"", "12;6;[A]", "12:0;6", "1:0;-1;[A-B]"}) {
     EXPECT_EQ(EnumUtils::ConvertFreeGiftRemoteData(text).at(0).giftNames.at(5), "Deal6") << text;
-    EXPECT_EQ(EnumUtils::ConvertTimeDependAchievementRemoteData(text).at(0).timeInterval, 23h + 59min) << text;
+    EXPECT_EQ(EnumUtils::ConvertTimeDependAchievementRemoteData(text).at(0).timeInterval, 23h + 59min)
+        << text;
   }
   EXPECT_EQ(EnumUtils::ConvertLevelDifficultyFunnel("hard").size(), 30u);
   ExpectList(ConvertNumberFunnel("1--2", "4-5"), {4, 5});
@@ -61,7 +64,8 @@ TEST_F(FunnelTest, AMalformedStrictTextGivesTheBuiltInList) {
 TEST_F(FunnelTest, ASetIsCompletedWhenEachOfItsAchievementsIs) {
   using enum AchievementType;
   ActionManager::GetAchievementElementSaveData.Set(engine::Owner::Nobody(), [](AchievementType type) {
-    return type == UseOffer ? nullptr : std::make_shared<AchievementElementSaveData>(type, 1, 0.f, type == Money);
+    return type == UseOffer ? nullptr
+                            : std::make_shared<AchievementElementSaveData>(type, 1, 0.f, type == Money);
   });
   EXPECT_TRUE((AchievementRemoteData{1h, 1, {Money}}.IsAllAchievementsCompleted()));
   EXPECT_FALSE((AchievementRemoteData{1h, 2, {Money, Merge}}.IsAllAchievementsCompleted()));

@@ -10,7 +10,8 @@ using RemoteManagerTest = FoundationTest;
 TEST_F(RemoteManagerTest, TheBuiltInListsAllParse) {
   const RemoteManager& remote = RemoteManager::Instance();
   EXPECT_EQ(remote.GetButtonActivationLevel(UIButtonType::Spin), 4);
-  EXPECT_EQ(remote.GetOfferRemoteData(OfferType::AutoTap), (OfferRemoteData{OfferType::AutoTap, 45, 45, 1, true}));
+  EXPECT_EQ(remote.GetOfferRemoteData(OfferType::AutoTap),
+            (OfferRemoteData{OfferType::AutoTap, 45, 45, 1, true}));
   EXPECT_FALSE(remote.GetOfferRemoteData(OfferType::None));
   EXPECT_EQ(remote.OfferActivationFunnel().size(), 4u);
   EXPECT_EQ(remote.IncrementButtonFunnel().size(), 3u);

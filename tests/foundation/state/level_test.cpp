@@ -46,7 +46,8 @@ class LevelTest : public FoundationTest {
 };
 
 TEST_F(LevelTest, TheLoopOrderTakesOverByAbsoluteLevelNumber) {
-  for (const auto& [level, asset] : {std::pair{1, 1}, {30, 30}, {31, 27}, {32, 10}, {60, 21}, {61, 27}, {-4, 1}}) {
+  for (const auto& [level, asset] :
+       {std::pair{1, 1}, {30, 30}, {31, 27}, {32, 10}, {60, 21}, {61, 27}, {-4, 1}}) {
     EXPECT_EQ(AssetAt(level), asset) << level;
   }
   SetRemote({{"level_funnel", "99-3"}});

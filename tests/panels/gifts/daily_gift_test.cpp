@@ -1,13 +1,13 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/startup/brovent_sdk_utils.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/game_manager.h"
 #include "foundation/state/pref_manager.h"
 #include "panels/gifts/daily_gift_item_scriptable.h"
 #include "panels/gifts/daily_gift_panel_settings.h"
 #include "panels/gifts/daily_gift_product.h"
-#include "foundation/startup/brovent_sdk_utils.h"
 #include "support/files.h"
 #include "support/game_test.h"
 
@@ -26,7 +26,8 @@ class DailyGiftTest : public GameTest {
 
   /// Launches some time after a claim that left that index.
   void LaunchAfterClaim(TimeSpan ago, int index) {
-    setup.prefs["daily_gift_time"] = ToStoredText(ToLocalTime(std::chrono::floor<TimeSpan>(kDefaultDate) - ago));
+    setup.prefs["daily_gift_time"] =
+        ToStoredText(ToLocalTime(std::chrono::floor<TimeSpan>(kDefaultDate) - ago));
     setup.prefs["daily_gift_index"] = index;
     Launch();
   }
@@ -81,8 +82,12 @@ TEST_F(DailyGiftTest, TheTimeSinceTheLastClaimPicksTheCard) {
     int index;
     const char* today;
   };
-  for (const Case& row :
-       {Case{23h, 3, ""}, {-5h, 3, ""}, {47h, 3, "Day 4"}, {48h, 3, "Day 1"}, {25h, 7, "Day 1"}, {25h, -1, "Day 1"}}) {
+  for (const Case& row : {Case{23h, 3, ""},
+                          {-5h, 3, ""},
+                          {47h, 3, "Day 4"},
+                          {48h, 3, "Day 1"},
+                          {25h, 7, "Day 1"},
+                          {25h, -1, "Day 1"}}) {
     LaunchAfterClaim(row.ago, row.index);
     EXPECT_EQ(Today(), row.today) << row.ago.count() << " s, index " << row.index;
   }
@@ -96,7 +101,8 @@ TEST_F(DailyGiftTest, UnknownNamesAreSkippedAndTheLastCardWraps) {
   Tap("Claim");
   EXPECT_EQ(Today(), "");
   EXPECT_EQ(PrefManager::GetDailyGiftIndex(), 0);
-  EXPECT_NE(BroventSDKUtils::ReadFile("analytics.jsonl")->find("daily_gift_collect_Gift5"), std::string::npos);
+  EXPECT_NE(BroventSDKUtils::ReadFile("analytics.jsonl")->find("daily_gift_collect_Gift5"),
+            std::string::npos);
 }
 
 TEST_F(DailyGiftTest, ALongListBeginsASecondWeek) {
@@ -114,18 +120,22 @@ TEST_F(DailyGiftTest, WithNothingToClaimTheStepIsOver) {
   }
   setup.remoteKeys.clear();
   Launch();
-  engine::resources::Load<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath)->storeButtons.clear();
+  engine::resources::Load<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath)
+      ->storeButtons.clear();
   EXPECT_EQ(Today(), "");
 }
 
 TEST_F(DailyGiftTest, WithoutAKnownTimeTheStepIsOver) {
   struct DatelessServer final : platform::Web {
     void Get(const std::string&, platform::WebCallback done) override {
-      platform::Current().callbacks.Post(done, platform::WebResponse{.connected = true, .status = platform::kHttpOk});
+      platform::Current().callbacks.Post(
+          done, platform::WebResponse{.connected = true, .status = platform::kHttpOk});
     }
   };
   WriteFile(DataFolder() / "settings.json", R"({"timeServerUrl": "https://time.example"})");
-  setup.prepareServices = [](platform::Services& services) { services.network.web = std::make_unique<DatelessServer>(); };
+  setup.prepareServices = [](platform::Services& services) {
+    services.network.web = std::make_unique<DatelessServer>();
+  };
   Launch();
   EXPECT_EQ(Today(), "");
 }

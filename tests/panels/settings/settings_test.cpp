@@ -21,7 +21,9 @@ class SettingsTest : public GameTest {
     return {heard(AudioBus::Effects), heard(AudioBus::Music), platform::Current().haptics->Enabled()};
   }
 
-  static engine::Sprite Icon(const std::string& row) { return Find<engine::Image>(row + "/Face/Icon").ShownSprite(); }
+  static engine::Sprite Icon(const std::string& row) {
+    return Find<engine::Image>(row + "/Face/Icon").ShownSprite();
+  }
 
   /// Presses the switches of an open panel, leaving only the music on.
   void ExpectEachSwitchGovernsItsOwn() {
