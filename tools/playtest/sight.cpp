@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/text.h"
 
@@ -18,7 +19,7 @@ using engine::SceneObject;
 using engine::Vec2;
 
 /// An element is probed on a grid with this many points to each side of its centre.
-constexpr int kProbeReach = 4;
+constexpr int kProbeReach = 3;
 
 /// How well a player can get at an object.
 enum class Reach { Inactive, Hidden, Covered, Touchable, Pressable };
@@ -66,9 +67,20 @@ std::optional<Vec2> FirstProbe(const SceneObject& object, Test passes) {
   return found == probes.end() ? std::nullopt : std::optional(*found);
 }
 
+/// Whether a dimmer or the like on a higher layer lies over the whole of it, which spares probing each point.
+bool IsBuried(const SceneObject& object) {
+  const engine::Rect area = engine::ui::ScreenRect(object.RectTransform());
+  const auto cover = engine::ui::Raycast(area.Center());
+  if (!cover || cover->Transform().IsWithin(object.Transform())) return false;
+  const auto above = engine::ui::Placement::Of(cover->Object());
+  const engine::Rect covered = engine::ui::Intersection(above.clip, engine::ui::ScreenRect(cover->RectTransform()));
+  return above.sortingOrder > engine::ui::Placement::Of(object).sortingOrder && covered.Contains(area.Min()) &&
+         covered.Contains(area.Max());
+}
+
 /// A pixel at which the object's own listeners hear the press, and not those of something on it.
 std::optional<Vec2> OwnPressPoint(const SceneObject& object) {
-  if (!object.GetComponent<engine::PointerListener>()) return std::nullopt;
+  if (!object.GetComponent<engine::PointerListener>() || !IsShown(object) || IsBuried(object)) return std::nullopt;
   return FirstProbe(object, [&](Vec2 pixel) { return engine::ui::PressTargetAt(pixel).Get() == &object; });
 }
 

@@ -28,9 +28,14 @@ std::vector<int> SiblingIndices(const Transform& transform) {
 }  // namespace
 
 PlaneView::PlaneView(const Mat4& worldToPixels, const Transform& element) {
-  const Mat4 localToPixels = worldToPixels * element.Matrix();
-  axes = glm::mat2(localToPixels);
-  origin = localToPixels[3];
+  // Every hit test makes one for each target, so only the six numbers that matter are multiplied out.
+  const Mat4& localToWorld = element.Matrix();
+  const auto inPixels = [&m = worldToPixels](const glm::vec4& v) {
+    const auto &x = m[0], &y = m[1], &z = m[2], &w = m[3];
+    return Vec2(x.x * v.x + y.x * v.y + z.x * v.z + w.x * v.w, x.y * v.x + y.y * v.y + z.y * v.z + w.y * v.w);
+  };
+  axes = {inPixels(localToWorld[0]), inPixels(localToWorld[1])};
+  origin = inPixels(localToWorld[3]);
 }
 
 std::optional<Vec2> PlaneView::ToLocal(Vec2 pixel) const {
