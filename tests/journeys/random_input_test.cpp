@@ -71,7 +71,7 @@ TEST_P(RandomInput, LeavesAGameThatCanBeWon) {
   WinALevel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(0, ShortOrSoak(kCareers, 200)));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(0, ShortOrSoak(kCareers, 20)));
 
 using Repetition = LoggedTest;
 

@@ -7,6 +7,11 @@
 
 #include "engine/core/log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Opening a window on X leaves a block of the desktop bus library's behind, which is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
+
 namespace platform {
 namespace {
 
