@@ -48,8 +48,8 @@ std::vector<Vec2> Probes(const SceneObject& object) {
   if (!IsShown(object)) return {};
   const engine::ScreenInfo screen = engine::CurrentScreen();
   const engine::Rect whole = engine::ui::ScreenRect(object.RectTransform());
-  const auto area =
-      engine::Rect::MinMax(glm::max(whole.Min(), 0.f), glm::min(whole.Max(), Vec2(screen.width, screen.height)));
+  const auto area = engine::Rect::MinMax(glm::max(whole.Min(), 0.f),
+                                         glm::min(whole.Max(), Vec2(screen.width, screen.height)));
   std::vector<Vec2> probes;
   for (int y = -kProbeReach; y <= kProbeReach; ++y) {
     for (int x = -kProbeReach; x <= kProbeReach; ++x) {
@@ -73,14 +73,16 @@ bool IsBuried(const SceneObject& object) {
   const auto cover = engine::ui::Raycast(area.Center());
   if (!cover || cover->Transform().IsWithin(object.Transform())) return false;
   const auto above = engine::ui::Placement::Of(cover->Object());
-  const engine::Rect covered = engine::ui::Intersection(above.clip, engine::ui::ScreenRect(cover->RectTransform()));
-  return above.sortingOrder > engine::ui::Placement::Of(object).sortingOrder && covered.Contains(area.Min()) &&
-         covered.Contains(area.Max());
+  const engine::Rect covered =
+      engine::ui::Intersection(above.clip, engine::ui::ScreenRect(cover->RectTransform()));
+  return above.sortingOrder > engine::ui::Placement::Of(object).sortingOrder &&
+         covered.Contains(area.Min()) && covered.Contains(area.Max());
 }
 
 /// A pixel at which the object's own listeners hear the press, and not those of something on it.
 std::optional<Vec2> OwnPressPoint(const SceneObject& object) {
-  if (!object.GetComponent<engine::PointerListener>() || !IsShown(object) || IsBuried(object)) return std::nullopt;
+  if (!object.GetComponent<engine::PointerListener>() || !IsShown(object) || IsBuried(object))
+    return std::nullopt;
   return FirstProbe(object, [&](Vec2 pixel) { return engine::ui::PressTargetAt(pixel).Get() == &object; });
 }
 
