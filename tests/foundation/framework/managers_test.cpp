@@ -171,6 +171,14 @@ TEST_F(EffectTest, PlaysWhereItIsAskedForAndComesBackAfterItsTime) {
   EXPECT_EQ(tinted->ParticleCount(), 4);
 }
 
+TEST_F(EffectTest, AnEffectReturnedTwiceIsHandedOutOnce) {
+  const auto first = effects->GetParticle(kType, {}, {}, {}, {}, 0.5f);
+  Wait(1);
+  effects->ReturnToPool({first->Object(), kType});
+  EXPECT_EQ(effects->GetParticle(kType), first);
+  EXPECT_NE(effects->GetParticle(kType), first);
+}
+
 TEST_F(EffectTest, AnEffectThatDiesWithItsParentIsReplaced) {
   SceneObject& piece = SceneObject::Create("Piece");
   effects->GetParticle(kType, {}, {}, {}, piece.Transform(), 0.5f);

@@ -149,4 +149,18 @@ TEST_F(SingletonTest, FindsItsOneInstanceAndDestroysAllOfSeveral) {
   EXPECT_FALSE(first || second);
 }
 
+struct Harbour final : BehaviourSingleton<Harbour> {};
+
+TEST_F(SingletonTest, ABehaviourSingletonIsFoundOrMadeOnFirstUse) {
+  Harbour& made = Harbour::Instance();
+  EXPECT_EQ(made.Object().Name(), "Harbour");
+  EXPECT_EQ(&Harbour::Instance(), &made);
+  EXPECT_EQ(engine::FindComponents<Harbour>().size(), 1u);
+
+  engine::scenes::Add("Port", [] { engine::SceneObject::Create("Quay").AddComponent<Harbour>(); });
+  engine::scenes::Load("Port");
+  Frame();
+  EXPECT_EQ(Harbour::Instance().Object().Name(), "Quay");
+}
+
 }  // namespace

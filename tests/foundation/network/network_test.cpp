@@ -121,6 +121,23 @@ TEST_F(NetworkTest, ARetryCannotBeRepeatedUntilItIsAnswered) {
   EXPECT_TRUE(panel.panelGO->ActiveSelf());
 }
 
+TEST_F(NetworkTest, ALossDuringPlayIsShownUntilARetryGetsThroughAndThenListenedForAgain) {
+  Spawn<TimeScaleController>();
+  NetworkErrorPanel& panel = MakePanel();
+  Spawn<NetworkListener>();
+  Answer(false);
+  EXPECT_TRUE(panel.panelGO->ActiveSelf() && panel.dimeBG->ActiveSelf());
+  EXPECT_EQ(engine::time::Scale(), 0);
+  EXPECT_TRUE(Requests().empty());
+
+  panel.retryConnectionButton->clicked();
+  Answer(true);
+  EXPECT_FALSE(panel.panelGO->ActiveSelf() || panel.dimeBG->ActiveSelf());
+  EXPECT_EQ(engine::time::Scale(), 1);
+  EXPECT_TRUE(panel.retryConnectionButton->interactable);
+  EXPECT_EQ(Requests().size(), 1u);
+}
+
 TEST_F(NetworkTest, ThePanelFreezesPlayAndLeavesWhatThePauseRequestsSay) {
   Spawn<TimeScaleController>();
   NetworkErrorPanel& panel = MakePanel();
