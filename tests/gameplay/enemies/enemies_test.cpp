@@ -78,6 +78,20 @@ TEST_F(EnemiesTest, ALevelsBossWalksFromTheStartAndLeavesNoBarBehindAtARestart) 
   EXPECT_EQ(FindComponents<HealthCanvas>(engine::Inactive::Include).size(), 1u);
 }
 
+TEST_F(EnemiesTest, ABossWithoutPeriodsOnlyWalks) {
+  Open(3);
+  const EnemyBase& boss = Summon(PoolType::Enemy_CactusBoss, kNever, kNever);
+  const Vec3 start = boss.Transform().Position();
+  for (int check = 0; check < 40; ++check) {
+    Wait(0.1);
+    EXPECT_EQ(boss.State(), EnemyState::Default);
+    EXPECT_EQ(ClipOf(boss), "Walking");
+    EXPECT_FALSE(Flying());
+  }
+  EXPECT_GT(glm::distance(boss.Transform().Position(), start), 1);
+  EXPECT_EQ(FindComponents<CactusMinion>().size(), 0u);
+}
+
 TEST_F(EnemiesTest, EveryBossHaltsToAttackAndToCastWithAnEffectAndThenWalksOn) {
   Open(6);
   const std::set throwers{PoolType::Enemy_CactusBoss, PoolType::Enemy_DoggBoss, PoolType::Enemy_FireMageBoss};
