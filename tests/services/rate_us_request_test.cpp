@@ -38,7 +38,7 @@ TEST_F(RateUsTest, AsksOncePerInstallationAfterEnoughUnpausedPlay) {
   ActionManager::ChangeTimeScaleStatus(false);
   Wait(1.2);
   EXPECT_EQ(launched(), std::vector<std::string>{"token"});
-  EXPECT_TRUE(log.Contains("LaunchFailed"));
+  EXPECT_TRUE(log.Contains("launch of its dialog failed with error code 3"));
 
   StartRun();
   Wait(2);
@@ -48,8 +48,9 @@ TEST_F(RateUsTest, AsksOncePerInstallationAfterEnoughUnpausedPlay) {
 TEST_F(RateUsTest, ADeviceWithoutAStoreOnlyLogsIt) {
   Launch();
   The<RateUsRequest>().AndroidRequestRate();
-  Frame();
-  EXPECT_TRUE(log.Contains("StoreNotFound"));
+  Frames(3);
+  EXPECT_TRUE(log.Contains("request for its information failed with error code 1"));
+  EXPECT_FALSE(log.Contains("launch of its dialog"));
 }
 
 }  // namespace

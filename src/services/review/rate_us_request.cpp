@@ -1,5 +1,7 @@
 #include "services/review/rate_us_request.h"
 
+#include <fmt/format.h>
+
 #include "foundation/framework/run.h"
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/game_manager.h"
@@ -10,9 +12,12 @@ using platform::ReviewError;
 
 namespace {
 
-void LogFailure(ReviewError error) {
-  if (error != ReviewError::NoError)
-    engine::log::Info("Store review: " + std::string(engine::EnumName(error)));
+/// False, after logging it, when the step failed.
+bool Succeeded(std::string_view step, ReviewError error) {
+  if (error == ReviewError::NoError) return true;
+  engine::log::Info(fmt::format("Store review: the {} failed with error code {} ({})", step,
+                                static_cast<int>(error), engine::EnumName(error)));
+  return false;
 }
 
 }  // namespace
@@ -33,6 +38,7 @@ void RateUsRequest::AndroidRequestRate() {
 }
 
 void RateUsRequest::LaunchReview(ReviewError error, const platform::ReviewInfo& info) {
-  if (error != ReviewError::NoError) return LogFailure(error);
-  platform::Current().storeReview->LaunchReview(info, {this, LogFailure});
+  if (!Succeeded("request for its information", error)) return;
+  platform::Current().storeReview->LaunchReview(
+      info, {this, [](ReviewError launched) { Succeeded("launch of its dialog", launched); }});
 }
