@@ -137,6 +137,28 @@ TEST_F(AdvertisementTest, NoAdsEndsBannersAndInterstitialsButNotRewards) {
   RequestInterstitial();
   RequestRewarded();
   EXPECT_EQ(TakeAnswers(), (Lines{"not ready", "ready"}));
+  EndRewarded(true);
+
+  // A hidden banner comes back with the next one that the service loads, not before.
+  ActionManager::OnNoADStatusChanged(false);
+  EXPECT_FALSE(IsVisible("BannerStrip"));
+  Ads().banner.loaded(kBanner);
+  EXPECT_EQ(Ads().Count("DisplayBanner"), 2);
+  EXPECT_TRUE(IsVisible("BannerStrip"));
+}
+
+TEST_F(AdvertisementTest, ABannerHeldBackByNoAdsIsAskedForWhenItEnds) {
+  Launch();
+  ActionManager::OnNoADStatusChanged(true);
+  Ads().startCompleted();
+  ActionManager::BannerButtonClicked();
+  Wait(3);
+  EXPECT_EQ(Ads().Count("LoadBanner"), 0);
+  ActionManager::OnNoADStatusChanged(false);
+  EXPECT_EQ(Ads().Count("LoadBanner"), 1);
+  ActionManager::OnNoADStatusChanged(false);
+  Wait(3);
+  EXPECT_EQ(Ads().Count("LoadBanner"), 1);
 }
 
 TEST_F(AdvertisementTest, ARestartKeepsOneOfEachAndTheAdvertisementsPause) {
