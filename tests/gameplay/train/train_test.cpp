@@ -1,6 +1,7 @@
 #include "support/train_test.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/scene/object_template.h"
 #include "engine/ui/button.h"
@@ -199,37 +200,52 @@ TEST_F(TrainRunTest, MovesToTheNextRailAfterItsPassAndWinsAfterTheLast) {
   LaunchWith({0, 1});
   engine::DestroyNow(engine::Ref<engine::Component>(The<RailSystem>()));
   const std::vector<Vec3> second{{0, 0, 0}, {0, 0, 60}};
+  const auto heard = std::make_shared<std::vector<std::string>>();
   engine::Wired([&] {
     engine::SceneObject& system = engine::SceneObject::Create("TwoRails");
-    system.AddComponent<RailSystem>();
+    system.AddComponent<RailSystem>().onInitialized.Add(Owner::Nobody(),
+                                                        [heard] { heard->push_back("initialized"); });
     BuildRail(system.Transform(), Train().wagonPathData->path);
     BuildRail(system.Transform(), second);
   });
   Frame();
-  const auto wins = std::make_shared<int>(0);
-  ActionManager::GameEnd.Add(Owner::Nobody(), [wins](bool won) { *wins += won; });
+  ActionManager::RailCompleted.Add(Owner::Nobody(), [heard] { heard->push_back("completed"); });
+  ActionManager::GameEnd.Add(Owner::Nobody(), [heard](bool won) { heard->push_back(won ? "won" : "lost"); });
 
   ActionManager::EnemySpawnProcessCompleted();
+  EXPECT_EQ(PrefManager::RailIndex(), 1);
   Wait(1);
   EXPECT_NE(Train().wagonPathData->path, second);
   Until([&] { return Train().wagonPathData->path == second; }, 60);
   Wait(2);
   EXPECT_EQ(WagonAt(1).wagonPathData, Train().wagonPathData);
   ExpectCoupled(2 * kFrame);  // A wagon changes over before its leader has moved in that frame.
-  EXPECT_EQ(*wins, 0);
 
   ActionManager::EnemySpawnProcessCompleted();
-  EXPECT_EQ(*wins, 1);
+  EXPECT_EQ(*heard, (std::vector<std::string>{"initialized", "completed", "completed", "won"}));
   EXPECT_EQ(PrefManager::RailIndex(), 0);
 }
 
 TEST_F(TrainRunTest, ABonusWagonCountsAsBoughtAndAMergeThatCannotBeDoesNotCount) {
   LaunchWith({3});
   const auto counted = std::make_shared<std::vector<AchievementType>>();
+  const auto bonuses = std::make_shared<std::vector<IncrementButtonType>>();
+  const auto statuses = std::make_shared<int>(0);
   ActionManager::UpdateAchievementData.Add(
       Owner::Nobody(), [counted](AchievementType type, float) { counted->push_back(type); });
+  ActionManager::BonusIncrementProcess.Add(Owner::Nobody(),
+                                           [bonuses](IncrementButtonType type) { bonuses->push_back(type); });
+  ActionManager::MergeStatusChanged.Add(Owner::Nobody(), [statuses](bool) { ++*statuses; });
   ActionManager::HasExtraWagon.Set(Owner::Nobody(), [] { return true; });
-  for (const auto type : {Merge, Speed, AddWagon, Merge}) Complete(type);
+  ActionManager::HasExtraMergeLevel.Set(Owner::Nobody(), [] { return false; });
+
+  for (const auto type : {Merge, Speed, Income, AddWagon}) Complete(type);
+  EXPECT_EQ(WagonLevels(), (Levels{3, 0, 0}));
+  EXPECT_EQ(WagonAt(1).SaveData()->wagonIndex, 2) << "one past the number of wagons that it found";
+  EXPECT_EQ(*bonuses, std::vector{AddWagon});
+  EXPECT_EQ(*statuses, 4) << "once for each completion, the bonus wagon included";
+
+  Complete(Merge);
   EXPECT_EQ(WagonLevels(), (Levels{3, 1}));
   EXPECT_EQ(*counted,
             (std::vector{AchievementType::BuyWagon, AchievementType::BuyWagon, AchievementType::Merge}));
