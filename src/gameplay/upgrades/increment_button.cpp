@@ -35,7 +35,8 @@ int Discounted(int price) {
 }  // namespace
 
 void IncrementButton::OnCreate() {
-  Object().GetComponent<engine::Button>()->clicked.Add(this, &IncrementButton::OnButtonClicked);
+  incrementButton = Object().GetComponent<engine::Button>();
+  incrementButton->clicked.Add(this, &IncrementButton::OnButtonClicked);
   defaultButtonMaterial = buttonImages.at(0)->material;
   ActionManager::ClickIncrementButton.Add(this, &IncrementButton::OnClickIncrementButton);
   ActionManager::AdvertisementTicketCountChanged.Add(this, &IncrementButton::UpdateActivationFieldInfo);
@@ -82,7 +83,7 @@ void IncrementButton::ChangeButtonMaterial() {
 }
 
 void IncrementButton::AnimateButton() {
-  const std::string id = "anim_" + std::to_string(HashCode());
+  const std::string id = BroventGames::StringExt::FormatWith("anim_{0}", HashCode());
   // A press that began from a half-grown button would leave it at that size.
   tween::Complete(Object().HashCode());
   tween::Complete(id);

@@ -8,6 +8,7 @@
 #include "foundation/state/activation_field_data.h"
 
 namespace engine {
+class Button;
 class Image;
 class Material;
 class Text;
@@ -59,6 +60,7 @@ class IncrementButton : public engine::Component {
   void UpdateActivationFieldInfo();
   void AnimateButton();
 
+  engine::Ref<engine::Button> incrementButton;
   IncrementButtonFunnel buttonData;
   ActivationFieldType currentActivationFieldType = ActivationFieldType::None;
   std::shared_ptr<engine::Material> defaultButtonMaterial;
