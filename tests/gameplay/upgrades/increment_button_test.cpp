@@ -159,6 +159,27 @@ TEST_F(IncrementButtonTest, ListedButtonsAreSwitchedOneWayAndTheOthersTheOther) 
   EXPECT_TRUE(ButtonOf(Merge).IsClickable()) << "it only asks the train";
 }
 
+TEST_F(IncrementButtonTest, OnlyAChangeOfVisibilityAnswersItsCallback) {
+  StartQuietRun(10000);
+  IncrementButton& button = ButtonOf(Speed);
+  auto answers = std::make_shared<int>(0);
+  const engine::Action<> count(Owner::Nobody(), [answers] { ++*answers; });
+  button.SetVisibilityStatus(true, 0, count);
+  Wait(0.5);
+  EXPECT_EQ(*answers, 0);
+
+  button.SetVisibilityStatus(false, 0, count);
+  EXPECT_EQ(*answers, 1) << "at once";
+  EXPECT_FALSE(button.IsClickable());
+  button.SetVisibilityStatus(false, 0, count);
+  button.SetVisibilityStatus(true, 2, count);
+  Wait(0.05);
+  EXPECT_EQ(*answers, 1) << "after its place's delay";
+  Wait(0.5);
+  EXPECT_EQ(*answers, 2);
+  EXPECT_TRUE(button.IsClickable());
+}
+
 TEST_F(IncrementButtonTest, ASecondBonusRestartsTheText) {
   StartQuietRun(0);
   const engine::Text& text = Find<engine::Text>("BonusText");
