@@ -184,6 +184,19 @@ TEST_F(TrainRunTest, AnOddSaveStillGivesATrain) {
   EXPECT_EQ(WagonLevels(), Levels{0});
 }
 
+TEST_F(TrainRunTest, AWagonWithoutALevelTakesNoGunFromItsFormerLife) {
+  setup.remoteKeys = {{"add_wagon_level_funnel", "0.100"}};
+  LaunchWith({0, 0, 1, 2});
+  ActionManager::HasExtraWagon.Set(Owner::Nobody(), [] { return false; });
+  const Wagon& consumed = WagonAt(1);
+  Complete(Merge);
+  Wait(1);
+  Complete(AddWagon);
+  ASSERT_EQ(WagonLevels(), (Levels{1, 1, 2, -1}));
+  ASSERT_EQ(&WagonAt(3), &consumed) << "the pool gives back the merged wagon";
+  EXPECT_FALSE(WagonAt(3).ConnectedGun());
+}
+
 TEST_F(TrainRunTest, AZoneLocksTheGunThatEntersIt) {
   LaunchWith({0});
   for (const GunLockType type : {GunLockType::LockTheGun, GunLockType::UnlockTheGun}) {
