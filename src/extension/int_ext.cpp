@@ -27,9 +27,7 @@ int RoundTo(int value, int roundTo) {
   return static_cast<int>(std::clamp<std::int64_t>(steps * roundTo, Limits::min(), Limits::max()));
 }
 
-float Clamp(int value, int min, int max) {
-  return static_cast<float>(value < min ? min : std::min(value, max));
-}
+float Clamp(int value, int min, int max) { return static_cast<float>(std::max(std::min(value, max), min)); }
 
 std::string ToNumberWithCommas(int value) { return StringExt::FormatWith(COMMAS_FORMAT, value); }
 

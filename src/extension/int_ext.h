@@ -45,7 +45,7 @@ int RoundTo(int value, int roundTo);
 constexpr bool IsEven(int self) { return self % 2 == 0; }
 constexpr bool IsOdd(int self) { return !IsEven(self); }
 
-/// A value below `min` gives `min` even when that exceeds `max`.
+/// `max` bounds the value first and `min` then, so `min` wins when it exceeds `max`.
 float Clamp(int value, int min, int max);
 
 std::string ToNumberWithCommas(int value);

@@ -75,7 +75,8 @@ TEST_F(NumbersTest, IntegerArithmeticHoldsAtTheEndsOfTheRange) {
   EXPECT_EQ(IntExt::Repeat(0, -5, 3), -2);
   EXPECT_EQ(IntExt::Repeat(INT_MAX, INT_MAX, 10), 4);
   EXPECT_TRUE(IntExt::IsOdd(-3));
-  EXPECT_EQ(IntExt::Clamp(3, 5, 1), 5);
+  const std::array<int, 4> clamps[] = {{3, 5, 1, 5}, {7, 5, 1, 5}, {3, 1, 5, 3}, {9, 1, 5, 5}, {0, 1, 5, 1}};
+  for (const auto& [value, min, max, clamped] : clamps) EXPECT_EQ(IntExt::Clamp(value, min, max), clamped);
   for (const int prime : {2, 3, 97, INT_MAX}) EXPECT_TRUE(IntExt::IsPrime(prime)) << prime;
   for (const int other : {INT_MIN, 1, 4, 9, 46337 * 46337}) EXPECT_FALSE(IntExt::IsPrime(other)) << other;
 
