@@ -82,7 +82,7 @@ void PositionRelativeToParent(RectRef rectangle, TextAnchor textAnchor) {
 
 void ApplyAnchorPreset(RectRef rectangle, TextAnchor preset, bool alsoSetPivot, bool alsoSetPosition) {
   const Vec2 point = ToViewportCoords(preset);
-  AnchorToPoint(rectangle, point);
+  rectangle->SetAnchors(point, point);
   if (alsoSetPivot) SetPivot(rectangle, point);
   if (alsoSetPosition) PositionRelativeToParent(rectangle, point);
 }

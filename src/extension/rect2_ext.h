@@ -53,6 +53,8 @@ Vec2 GetPositionOnRect(RectRef rectangle, Vec2 anchorPos, bool inWorldCoordinate
 void PositionRelativeToParent(RectRef rectangle, Vec2 anchorPos);
 void PositionRelativeToParent(RectRef rectangle, TextAnchor textAnchor);
 
+/// Pins both anchors to that point. Unlike `AnchorToPoint` it keeps the size delta, so a stretched rectangle
+/// takes its size delta as its size.
 void ApplyAnchorPreset(RectRef rectangle, TextAnchor preset, bool alsoSetPivot = false,
                        bool alsoSetPosition = false);
 

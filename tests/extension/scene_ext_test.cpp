@@ -228,6 +228,21 @@ TEST_F(SceneExtTest, PlacesRectangles) {
   Rect2Ext::ApplyAnchorPreset(badge, TextAnchor::UpperRight, false, true);
   EXPECT_EQ(Rect2Ext::UpperRightCorner(badge, true), Vec2(100, 50));
 
+  // A stretched frame 40 by 20 larger than the panel: pinned by a preset it keeps only that difference.
+  const auto stretchedFrame = [&] {
+    RectTransform& frame = SceneObject::CreateRect("Frame", panel).RectTransform();
+    RectExt::SetAnchor(frame, RectExt::AnchorPresets::StretchAll);
+    frame.SetSizeDelta({40, 20});
+    return Ref(&frame);
+  };
+  const Ref<RectTransform> pinned = stretchedFrame();
+  Rect2Ext::AnchorToPoint(pinned, {0.5f, 0.5f});
+  EXPECT_EQ(pinned->Size(), Vec2(240, 120));
+  const Ref<RectTransform> preset = stretchedFrame();
+  Rect2Ext::ApplyAnchorPreset(preset, TextAnchor::MiddleCenter);
+  EXPECT_EQ(preset->AnchorMax(), Vec2(0.5f));
+  EXPECT_EQ(preset->Size(), Vec2(40, 20));
+
   RectExt::SetAnchor(badge, RectExt::AnchorPresets::HorStretchTop);
   RectExt::SetAnchor(badge, RectExt::AnchorPresets::BottomStretch);
   RectExt::SetLeft(badge, 10);
