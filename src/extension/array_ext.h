@@ -12,10 +12,8 @@ namespace BroventGames::ArrayExt {
 
 using detail::FindNearestWithinRadius;
 using detail::GetComponentsInElements;
-using detail::SetActiveElements;
 using detail::Sort;
 using detail::SortDescending;
-using IListExt::ElementAtRandom;
 using IListExt::Find;
 using IListExt::FindAll;
 using IListExt::FindIndex;
@@ -31,8 +29,20 @@ auto AsReadOnly(const auto& array) { return std::span(array); }
 auto First(const auto& array) { return detail::At(array, 0); }
 auto Last(const auto& array) { return detail::At(array, detail::Size(array) - 1); }
 
-bool Exists(const auto& array, auto predicate) { return IListExt::Any(array, predicate); }
-bool TrueForAll(const auto& array, auto predicate) { return IListExt::All(array, predicate); }
+// Unlike most, these three throw `ArgumentError` for an absent array.
+bool Exists(const auto& array, auto predicate) { return IListExt::Any(detail::Present(array), predicate); }
+bool TrueForAll(const auto& array, auto predicate) {
+  return IListExt::All(detail::Present(array), predicate);
+}
+void SetActiveElements(const auto& array, bool isActive) {
+  detail::SetActiveElements(detail::Present(array), isActive);
+}
+
+/// The default for an absent or empty array.
+template <class Array>
+detail::Element<Array> ElementAtRandom(const Array& array) {
+  return IListExt::ElementAtRandom(detail::OrEmpty(array));
+}
 
 /// Calls `callback(element, index)`.
 void ForEachWithIterator(auto& array, auto callback) { ForEach(array, callback); }

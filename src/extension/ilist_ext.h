@@ -104,10 +104,10 @@ auto FindMax(const auto& list, auto selector) {
   return Find(list, [&](const auto& element) { return std::invoke(selector, element) == greatest; });
 }
 
-/// The default for an empty or absent list.
+/// The default for an empty list. Throws `ArgumentError` for an absent one.
 template <class List>
 detail::Element<List> ElementAtRandom(const List& list) {
-  const auto& elements = detail::OrEmpty(list);
+  const auto& elements = detail::Present(list);
   if (std::ranges::empty(elements)) return {};
   return elements[engine::random::Range(0, detail::Size(elements))];
 }

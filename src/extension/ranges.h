@@ -26,6 +26,18 @@ const R& OrEmpty(const R* container) {
   return container ? *container : empty;
 }
 
+/// The container itself. Throws `ArgumentError` for an absent one, where an operation has no answer for it.
+template <std::ranges::range R>
+const R& Present(const R& container) {
+  return container;
+}
+
+template <std::ranges::range R>
+const R& Present(const R* container) {
+  if (!container) throw ArgumentError("The container is absent");
+  return *container;
+}
+
 template <class R>
 using Element = std::ranges::range_value_t<decltype(OrEmpty(std::declval<R&>()))>;
 

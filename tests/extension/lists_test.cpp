@@ -49,6 +49,13 @@ TEST_F(ListsTest, AbsentAndEmptyContainers) {
   EXPECT_THROW(ListExt::Get(Ints{1}, -1), RangeError);
   EXPECT_THROW(ListExt::GetLast(ListExt::SceneObjects{}), RangeError);
   EXPECT_FALSE(IListExt::IsDefinedAt(Ints{1}, -1));
+  EXPECT_TRUE(ArrayExt::TrueForAll(empty, IsEven));
+  EXPECT_THROW(ArrayExt::TrueForAll(absent, IsEven), ArgumentError);
+  EXPECT_THROW(ArrayExt::Exists(absent, IsEven), ArgumentError);
+  EXPECT_THROW(IListExt::ElementAtRandom(absent), ArgumentError);
+  const ListExt::SceneObjects* noObjects = nullptr;
+  ListExt::SetActiveElements(noObjects, false);
+  EXPECT_THROW(ArrayExt::SetActiveElements(noObjects, false), ArgumentError);
 }
 
 TEST_F(ListsTest, Searches) {
