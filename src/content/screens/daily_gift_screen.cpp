@@ -1,5 +1,7 @@
 #include "content/screens/daily_gift_screen.h"
 
+#include <fmt/format.h>
+
 #include "content/catalog.h"
 #include "content/kit/gift_pack.h"
 #include "content/scenes/layout.h"

@@ -1,5 +1,7 @@
 #include "show_scene.h"
 
+#include <fmt/format.h>
+
 #include "content/kit/model.h"
 #include "content/kit/widgets.h"
 #include "content/scenes/stage.h"
