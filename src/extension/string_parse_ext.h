@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "extension/big_numbers.h"
 #include "extension/errors.h"
@@ -42,7 +43,7 @@ std::optional<T> TryParse(std::string_view text) {
   inline T To##Name(std::string_view text) { return Parse<T>(text); }                           \
   inline std::optional<T> To##Name##OrNull(std::string_view text) { return TryParse<T>(text); } \
   inline T To##Name##OrDefault(std::string_view text, T defaultValue = zero) {                  \
-    return TryParse<T>(text).value_or(defaultValue);                                            \
+    return TryParse<T>(text).value_or(std::move(defaultValue));                                 \
   }                                                                                             \
   inline bool Is##Name(std::string_view text) { return TryParse<T>(text).has_value(); }
 

@@ -64,7 +64,7 @@ class InputSource {
 /// Input that tests and tools make up.
 class ScriptedInput final : public InputSource {
  public:
-  void Push(InputEvent event) { events.push_back(event); }
+  void Push(InputEvent event) { events.push_back(std::move(event)); }
   std::vector<InputEvent> Poll() override { return std::exchange(events, {}); }
 
  private:

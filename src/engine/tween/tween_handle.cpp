@@ -51,18 +51,32 @@ Tween Tween::Relative() const { return With(running, &RunningTween::relative, tr
 Tween Tween::RealTime(bool realTime) const { return With(running, &RunningTween::realTime, realTime); }
 Tween Tween::Update(UpdateType type) const { return With(running, &RunningTween::updateType, type); }
 
-Tween Tween::OnStart(Action<> callback) const { return With(running, &RunningTween::onStart, callback); }
-Tween Tween::OnPlay(Action<> callback) const { return With(running, &RunningTween::onPlay, callback); }
-Tween Tween::OnPause(Action<> callback) const { return With(running, &RunningTween::onPause, callback); }
-Tween Tween::OnUpdate(Action<> callback) const { return With(running, &RunningTween::onUpdate, callback); }
-Tween Tween::OnKill(Action<> callback) const { return With(running, &RunningTween::onKill, callback); }
+Tween Tween::OnStart(Action<> callback) const {
+  return With(running, &RunningTween::onStart, std::move(callback));
+}
+
+Tween Tween::OnPlay(Action<> callback) const {
+  return With(running, &RunningTween::onPlay, std::move(callback));
+}
+
+Tween Tween::OnPause(Action<> callback) const {
+  return With(running, &RunningTween::onPause, std::move(callback));
+}
+
+Tween Tween::OnUpdate(Action<> callback) const {
+  return With(running, &RunningTween::onUpdate, std::move(callback));
+}
+
+Tween Tween::OnKill(Action<> callback) const {
+  return With(running, &RunningTween::onKill, std::move(callback));
+}
 
 Tween Tween::OnStepComplete(Action<> callback) const {
-  return With(running, &RunningTween::onStepComplete, callback);
+  return With(running, &RunningTween::onStepComplete, std::move(callback));
 }
 
 Tween Tween::OnComplete(Action<> callback) const {
-  return With(running, &RunningTween::onComplete, callback);
+  return With(running, &RunningTween::onComplete, std::move(callback));
 }
 
 void Tween::Pause() const {

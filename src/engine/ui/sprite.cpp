@@ -27,7 +27,8 @@ Sprite Sprite::Icon(std::string_view character) {
 Sprite Sprite::WithGloss(Sprite gloss) const {
   Sprite glossy;
   if (data)
-    glossy.data = std::make_shared<Data>(Data{data->name, data->size, data->painter, data->borders, gloss});
+    glossy.data =
+        std::make_shared<Data>(Data{data->name, data->size, data->painter, data->borders, std::move(gloss)});
   return glossy;
 }
 

@@ -18,20 +18,20 @@ const std::string* Find(const RemoteTable& table, std::string_view key) {
 }  // namespace
 
 void RemoteConfig::CheckAndFixDependencies(engine::Action<DependencyStatus> done) {
-  callbacks.Post(done, backend->CheckDependencies());
+  callbacks.Post(std::move(done), backend->CheckDependencies());
 }
 
 void RemoteConfig::SetDefaults(RemoteTable table, engine::Action<> done) {
   defaults = std::move(table);
-  callbacks.Post(done);
+  callbacks.Post(std::move(done));
 }
 
 void RemoteConfig::Fetch(std::chrono::seconds maximumAge, engine::Action<> done) {
   if (lastFetchStatus == FetchStatus::Success && std::chrono::abs(Now() - fetchTime) < maximumAge) {
-    callbacks.Post(done);
+    callbacks.Post(std::move(done));
     return;
   }
-  backend->Download({this, [this, done](const std::optional<RemoteTable>& table) {
+  backend->Download({this, [this, done = std::move(done)](const std::optional<RemoteTable>& table) {
                        lastFetchStatus = table ? FetchStatus::Success : FetchStatus::Failure;
                        if (table) {
                          fetched = *table;
@@ -43,7 +43,7 @@ void RemoteConfig::Fetch(std::chrono::seconds maximumAge, engine::Action<> done)
 
 void RemoteConfig::Activate(engine::Action<> done) {
   active = fetched;
-  callbacks.Post(done);
+  callbacks.Post(std::move(done));
 }
 
 std::vector<std::string> RemoteConfig::Keys() const {
