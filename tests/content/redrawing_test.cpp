@@ -1,5 +1,4 @@
-#include "engine/core/global.h"
-#include "engine/render/changed_rows.h"
+#include "engine/render/passes.h"
 #include "foundation/state/action_manager.h"
 #include "support/train_test.h"
 
@@ -7,9 +6,16 @@ namespace {
 
 class RedrawingTest : public TrainTest {
  protected:
+  void StartSmallRun() {
+    setup.options.screen.size = {270, 585};
+    setup.prefs["Level"] = 25;
+    SaveTrain({2, 1, 0});
+    StartRun();
+  }
+
   void ExpectTheSameAsAWholeRedraw() {
     const platform::Picture patched = Shot();
-    engine::Global<engine::render::ChangedRows>().Forget();
+    engine::render::ForgetKeptPictures();
     const platform::Picture whole = Shot();
     int differing = 0;
     for (int y = 0; y < screen.info.height; ++y) {
@@ -20,16 +26,26 @@ class RedrawingTest : public TrainTest {
 };
 
 TEST_F(RedrawingTest, RowsThatAreLeftAloneKeepNoTraceOfTrainsDebrisEffectsOrShadows) {
-  setup.options.screen.size = {270, 585};
-  setup.prefs["Level"] = 25;
-  SaveTrain({2, 1, 0});
-  StartRun();
+  StartSmallRun();
   Wait(3);
   ActionManager::OnRWOfferActivated(OfferType::Airstrike);
   for (int look = 0; look < 12; ++look) {
     ExpectTheSameAsAWholeRedraw();
     Wait(0.5);
   }
+}
+
+TEST_F(RedrawingTest, ShadowsOfWhatRestsAndOfWhatMovesAreThoseOfAWholeRedraw) {
+  StartSmallRun();
+  Wait(3);
+  // Long enough for the town to count as resting, while the train, guns and debris move on.
+  constexpr int kFrames = 45;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    if (frame == kFrames / 2) ActionManager::OnRWOfferActivated(OfferType::Airstrike);
+    Shot();
+    Wait(1.0 / 60);
+  }
+  ExpectTheSameAsAWholeRedraw();
 }
 
 }  // namespace

@@ -163,6 +163,12 @@ void DrawWorld(const Camera& camera, bool first) {
   }
 }
 
+void ForgetKeptPictures() {
+  Global<ChangedRows>().Forget();
+  Global<WorldShadows>().Forget();
+  Global<CanvasShadows>().Forget();
+}
+
 void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers) {
   DrawList& list = Global<DrawList>();
   list.Begin(camera);

@@ -19,4 +19,7 @@ void DrawWorld(const Camera& camera, bool first);
 /// clipped by the scissor test if that is on.
 void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers);
 
+/// The next frame draws its pictures and their shadows whole, as if nothing had been kept from the last.
+void ForgetKeptPictures();
+
 }  // namespace engine::render
