@@ -68,16 +68,23 @@ RowSpan ChangedRows::Find(const DrawList& list, const Lighting& lighting, Color 
   return {low, (end * size.y + kBands - 1) / kBands - low};
 }
 
-void ChangedRows::Mark(const Bounds& bounds, std::uint64_t signature) {
+bool ChangedRows::Reaches(const Bounds& bounds, RowSpan rows, int height) const {
+  const Vec2 seen = (Projected(bounds, toClipY) * 0.5f + 0.5f) * static_cast<float>(height);
+  // A pixel's samples lie within it, so a box that ends short of a row's lower edge cannot touch the row.
+  return seen[0] <= static_cast<float>(rows.first + rows.count) && seen[1] >= static_cast<float>(rows.first);
+}
+
+Vec2 ChangedRows::Projected(const Bounds& bounds, Vec4 toClip) const {
   const Vec2 w = RangeOver(bounds, toClipW);
-  const auto projected = [&](Vec4 toClip) {
-    if (!(w[0] > 0)) return Vec2(-1, 1);  // What reaches behind the camera may show anywhere.
-    const Vec2 clip = RangeOver(bounds, toClip);
-    return Vec2(std::min(clip[0] / w[0], clip[0] / w[1]), std::max(clip[1] / w[0], clip[1] / w[1]));
-  };
+  if (!(w[0] > 0)) return Vec2(-1, 1);  // What reaches behind the camera may show anywhere.
+  const Vec2 clip = RangeOver(bounds, toClip);
+  return Vec2(std::min(clip[0] / w[0], clip[0] / w[1]), std::max(clip[1] / w[0], clip[1] / w[1]));
+}
+
+void ChangedRows::Mark(const Bounds& bounds, std::uint64_t signature) {
   const auto onScreen = [](Vec2 range) { return range[0] <= 1 && range[1] >= -1; };
-  const Vec2 seen = projected(toClipY);
-  if (!onScreen(seen) || !onScreen(projected(toClipX))) return;
+  const Vec2 seen = Projected(bounds, toClipY);
+  if (!onScreen(seen) || !onScreen(Projected(bounds, toClipX))) return;
 
   const Vec2i span = glm::clamp((seen * 0.5f + 0.5f) * static_cast<float>(kBands), 0.f, kBands - 1.f);
   for (int band = span[0]; band <= span[1]; ++band) bands[band] += signature;

@@ -26,6 +26,10 @@ class ChangedRows {
  public:
   RowSpan Find(const DrawList& list, const Lighting& lighting, Color background, Vec2i size);
 
+  /// Whether a box can show in those rows, of a picture that is `height` rows high, in the view of the
+  /// last `Find`.
+  bool Reaches(const Bounds& bounds, RowSpan rows, int height) const;
+
   /// The last picture is lost, so all of the next one counts as changed.
   void Forget() { ++epoch; }
 
@@ -34,6 +38,9 @@ class ChangedRows {
   using Signatures = std::array<std::uint64_t, kBands>;
 
   void Mark(const Bounds& bounds, std::uint64_t signature);
+
+  /// The range of a box on the picture along one axis, from -1 to 1, for that row of the projection.
+  Vec2 Projected(const Bounds& bounds, Vec4 toClip) const;
 
   Signatures bands{};  ///< For each band of rows, a sum over all that can show in it.
   Vec4 toClipX;

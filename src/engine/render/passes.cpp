@@ -153,6 +153,14 @@ void DrawWorld(const Camera& camera, bool first) {
     ChangedRows& changes = Global<ChangedRows>();
     if (!Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0)) changes.Forget();
     const RowSpan rows = changes.Find(list, WorldLighting(), background, ScreenSize());
+    if (rows.count < ScreenSize().y) {
+      // Outside the rows that are drawn again they would only cost their vertices.
+      const auto elsewhere = [&](const MeshItem& item) {
+        return !changes.Reaches(item.bounds, rows, ScreenSize().y);
+      };
+      std::erase_if(list.opaque, elsewhere);
+      std::erase_if(list.blended, elsewhere);
+    }
     if (rows.count > 0) Paint(list, background, WorldLighting(), Global<WorldShadows>(), kWorldLimits, rows);
     Global<ScreenTarget>().CopyTo(destination);
   } else if (first) {
