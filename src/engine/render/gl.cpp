@@ -45,7 +45,7 @@ class HandOver {
   }
 
  private:
-  static constexpr std::size_t kTriangles = 5000;
+  static constexpr std::size_t kTriangles = 8000;
 
   bool inSoftware =
       std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");

@@ -79,17 +79,23 @@ void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  shadows.Update(list.casters, lighting, batcher, limits.shadows);
 
   const Vec2i size = ScreenSize();
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, size.x, size.y);
-  if (rows.count < size.y) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, rows.first, size.x, rows.count);
-  }
+  const auto bindTarget = [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    if (rows.count < size.y) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, rows.first, size.x, rows.count);
+    }
+  };
+  // Cleared first, so that a software rasteriser clears while the shadows are being set up.
+  bindTarget();
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  shadows.Update(list.casters, lighting, batcher, limits.shadows);
+  bindTarget();
   // Triangles come last first, and of two in one plane the mesh's earlier one shows.
   glDepthFunc(GL_LEQUAL);
   Global<SurfaceShader>().Use(list.view, lighting, shadows);
