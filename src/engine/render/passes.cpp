@@ -93,6 +93,7 @@ void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap
   bindTarget();
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The rows are the picture's, not the shadow map's.
   glDisable(GL_SCISSOR_TEST);
   shadows.Update(list.casters, lighting, batcher, limits.shadows);
   bindTarget();
