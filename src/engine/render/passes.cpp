@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include <GLES3/gl3.h>
 
@@ -36,7 +37,10 @@ constexpr Vec3 kCanvasSunDirection{0.17f, -0.45f, 0.88f};
 struct WorldShadows : ShadowMap {};
 struct CanvasShadows : ShadowMap {};
 
-struct ScreenTarget : SmoothTarget {};
+struct ScreenTarget : SmoothTarget {
+  /// Where the picture goes once it has been drawn.
+  std::optional<GLuint> destination;
+};
 struct OverlayTarget : SmoothTarget {};
 
 GLint Query(GLenum state) {
@@ -169,13 +173,20 @@ void DrawWorld(const Camera& camera, bool first) {
       std::erase_if(list.blended, elsewhere);
     }
     if (rows.count > 0) Paint(list, background, WorldLighting(), Global<WorldShadows>(), kWorldLimits, rows);
-    Global<ScreenTarget>().CopyTo(destination);
+    Global<ScreenTarget>().destination = destination;
   } else if (first) {
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
   } else if (anything) {
     PaintOver(list, camera, WorldLighting(), Global<WorldShadows>(), kWorldLimits);
   }
+}
+
+void ShowWorld() {
+  ScreenTarget& target = Global<ScreenTarget>();
+  if (!target.destination) return;
+  const WithoutScissor unclipped;
+  target.CopyTo(*std::exchange(target.destination, std::nullopt));
 }
 
 void ForgetKeptPictures() {

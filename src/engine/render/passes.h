@@ -12,8 +12,13 @@ class Renderer;
 /// vertex array and textures are left as they fall.
 namespace engine::render {
 
-/// The renderers on the camera's layers, with shadows. The first camera of a frame replaces the picture.
+/// The renderers on the camera's layers, with shadows. The first camera of a frame replaces the picture:
+/// it is drawn into a picture of its own and leaves that bound, and only `ShowWorld` brings it into the
+/// framebuffer. Until then a software rasteriser can go on drawing it while the caller prepares the rest.
 void DrawWorld(const Camera& camera, bool first);
+
+/// Brings the first camera's picture into the framebuffer that was bound for it, if it is still waiting.
+void ShowWorld();
 
 /// For what stands on a canvas: lit from the viewer's upper left, depth-tested only among themselves, and
 /// clipped by the scissor test if that is on.

@@ -55,7 +55,8 @@ Batch::Batch() : texturedProgram(kVertexShader, kTexturedShader), plainProgram(k
   gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void Batch::Begin() {
+void Batch::Begin(std::function<void()> whenDrawing) {
+  beforeDrawing = std::move(whenDrawing);
   screenSize = Canvas::PixelRect().Size();
   canvasScale = Canvas::ScaleFactor();
 }
@@ -78,17 +79,31 @@ void Batch::Add(std::span<const Corner> corners, Pixel color, Method method) {
   calls.back().indexCount = indices.size() - calls.back().firstIndex;
 }
 
-void Batch::Flush() {
-  if (calls.empty()) return;
+void Batch::Between(std::function<void()> draw) {
+  calls.push_back({.method = Method::Between, .between = std::move(draw)});
+}
+
+void Batch::Prepare() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   atlas.Bind();
   vertexArray.Bind();
+}
+
+void Batch::Flush() {
+  if (calls.empty()) return;
+  if (beforeDrawing) std::exchange(beforeDrawing, {})();
+  Prepare();
   vertexBuffer.Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
   indexBuffer.Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indices)), GL_STREAM_DRAW);
 
   for (const Call& call : calls) {
+    if (call.method == Method::Between) {
+      call.between();
+      Prepare();
+      continue;
+    }
     (call.method == Method::Textured ? texturedProgram : plainProgram).Use();
     (call.method == Method::Opaque ? glDisable : glEnable)(GL_BLEND);
     gl::DrawElements(call.firstIndex, call.indexCount);

@@ -38,16 +38,17 @@ std::optional<Mat4> ViewAround(const Camera& camera, const Transform& anchor, bo
          glm::inverse(anchor.Matrix());
 }
 
-/// Lists what a camera shows of the interface, and draws it. It is kept for the sake of its lists' memory.
+/// Lists what a camera shows of the interface, and gathers it. It is kept for the sake of its lists' memory.
 class CanvasPass {
  public:
-  void Draw(const Camera& camera) {
+  void Gather(const Camera& camera) {
+    Batch& batch = Global<Batch>();
     if (Camera::Main().Get() == &camera) {
       ListWorld(camera);
-      DrawItems(camera);
+      GatherItems(camera, batch);
     }
     ListScreen(camera);
-    DrawItems(camera);
+    GatherItems(camera, batch);
   }
 
  private:
@@ -114,11 +115,9 @@ class CanvasPass {
                      {placement.sortingOrder, items.size()}});
   }
 
-  void DrawItems(const Camera& camera) {
-    if (items.empty()) return;
+  /// Puts the items into the batch, in order.
+  void GatherItems(const Camera& camera, Batch& batch) {
     std::ranges::sort(items, {}, &Item::order);
-    Batch& batch = Global<Batch>();
-    batch.Begin();
     for (auto item = items.begin(); item != items.end();) {
       if (item->graphic) {
         Brush brush(batch, item->view, item->clip, item->alpha, item->graphic->IsGrey());
@@ -128,17 +127,16 @@ class CanvasPass {
       }
       // Renderers that follow one another under one mask make a scene of their own.
       const Rect clip = item->clip;
-      renderers.clear();
+      std::vector<Renderer*> renderers;
       for (; item != items.end() && item->renderer && item->clip == clip; ++item)
         renderers.push_back(item->renderer);
-      batch.Flush();
-      DrawClipped(camera, clip);
+      batch.Between(
+          [&camera, clip, renderers = std::move(renderers)] { DrawClipped(camera, clip, renderers); });
     }
-    batch.Flush();
     items.clear();
   }
 
-  void DrawClipped(const Camera& camera, const Rect& clip) {
+  static void DrawClipped(const Camera& camera, const Rect& clip, std::span<Renderer* const> renderers) {
     const Vec2i corner = glm::round(clip.Min());
     const Vec2i size = Vec2i(glm::round(clip.Max())) - corner;
     glEnable(GL_SCISSOR_TEST);
@@ -149,11 +147,10 @@ class CanvasPass {
 
   std::vector<const Transform*> roots;
   std::vector<Item> items;
-  std::vector<Renderer*> renderers;
 };
 
 }  // namespace
 
-void DrawCanvases(const Camera& camera) { Global<CanvasPass>().Draw(camera); }
+void GatherCanvases(const Camera& camera) { Global<CanvasPass>().Gather(camera); }
 
 }  // namespace engine::ui

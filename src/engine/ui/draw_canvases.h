@@ -6,9 +6,9 @@ class Camera;
 
 namespace ui {
 
-/// Draws the camera's canvases over the bound framebuffer. The main camera first draws the canvases and
-/// texts that stand in the world.
-void DrawCanvases(const Camera& camera);
+/// Puts the camera's canvases into the interface's batch, which draws them over the bound framebuffer when it
+/// is flushed. The main camera's begin with the canvases and texts that stand in the world.
+void GatherCanvases(const Camera& camera);
 
 }  // namespace ui
 }  // namespace engine

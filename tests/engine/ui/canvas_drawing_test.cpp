@@ -1,5 +1,6 @@
 #include "engine/drawing.h"
 #include "engine/render/gl.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
+constexpr Color kGreen{0, 1, 0};
 
 class CanvasDrawingTest : protected WithSurface, public CanvasFixture {
  protected:
@@ -126,6 +128,35 @@ TEST_F(CanvasDrawingTest, NothingIsLostWhenTheAtlasOverflowsWithinAFrame) {
   Draw();
   ASSERT_GT(paintings, kLayers);
   for (int i = 0; i < kLayers; ++i) EXPECT_TRUE(Shows({0, i * 20 - 890}, kRed.Shaded(i % 2 ? 1 : 0.5f))) << i;
+}
+
+TEST_F(CanvasDrawingTest, TheWorldShowsUnderTheInterfaceButDoesNotKeepIt) {
+  camera.cullingMask = ~LayerBit(kUiLayer);
+  std::vector<Vertex> corners;
+  for (const Vec2 corner : {Vec2(-20, -20), Vec2(-20, 20), Vec2(20, 20), Vec2(20, -20)}) {
+    corners.push_back({Vec3(corner, 10), -kForward});
+  }
+  auto wall = std::make_shared<Material>("Wall", kGreen);
+  wall->shading = Shading::Unlit;
+  AddMesh(SceneObject::Create("Wall"),
+          std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}), wall);
+  // More than the atlas holds at once, so that it starts afresh while the world is still being drawn.
+  constexpr int kLayers = 24;
+  std::vector<SceneObject*> layers;
+  for (int i = 0; i < kLayers; ++i) {
+    Image& layer = Add(root, {1000, 1200}, {0, i * 20 - 300});
+    layer.sprite = Banded(std::to_string(i));
+    layers.push_back(&layer.Object());
+  }
+  Draw();
+  Draw();
+  ASSERT_GT(paintings, kLayers);
+  EXPECT_TRUE(Shows({0, 1000}, kGreen));
+  for (int i = 0; i < kLayers; ++i) EXPECT_TRUE(Shows({0, i * 20 - 890}, kRed)) << i;
+
+  for (SceneObject* layer : layers) layer->SetActive(false);
+  Draw();
+  for (const float y : {-890.f, 0.f, 1000.f}) EXPECT_TRUE(Shows({0, y}, kGreen)) << y;
 }
 
 TEST_F(CanvasDrawingTest, TextIsAlignedAndStaysInsideItsRectangle) {
