@@ -123,6 +123,18 @@ std::string DistinctName(const SceneObject& object, const std::vector<Pressable>
   return name;
 }
 
+/// In hierarchy order. Only what has a rectangle can be pressed, which spares asking the world's many pieces.
+std::vector<Ref<engine::PointerListener>> ListenersOnRects() {
+  std::vector<Ref<engine::PointerListener>> found;
+  const auto consider = [&](const SceneObject& object) {
+    if (!object.HasRect()) return;
+    const auto own = object.GetComponents<engine::PointerListener>();
+    found.insert(found.end(), own.begin(), own.end());
+  };
+  for (const auto& root : engine::RootObjects()) root->Visit(consider, engine::Inactive::Skip);
+  return found;
+}
+
 }  // namespace
 
 std::string PathOf(const SceneObject& object) {
@@ -175,7 +187,7 @@ std::string Obstacle(const SceneObject& object) {
 
 std::vector<Pressable> Pressables() {
   std::vector<Pressable> all;
-  for (const auto& listener : engine::FindComponents<engine::PointerListener>()) {
+  for (const auto& listener : ListenersOnRects()) {
     SceneObject& object = listener.As<engine::Component>()->Object();
     if ((!all.empty() && all.back().object == object) || !Answers(object)) continue;
     if (const auto pixel = OwnPressPoint(object)) all.push_back({object, {}, TextOn(object), *pixel});

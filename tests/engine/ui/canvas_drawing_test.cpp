@@ -133,7 +133,7 @@ TEST_F(CanvasDrawingTest, NothingIsLostWhenTheAtlasOverflowsWithinAFrame) {
 TEST_F(CanvasDrawingTest, TheWorldShowsUnderTheInterfaceButDoesNotKeepIt) {
   camera.cullingMask = ~LayerBit(kUiLayer);
   std::vector<Vertex> corners;
-  for (const Vec2 corner : {Vec2(-20, -20), Vec2(-20, 20), Vec2(20, 20), Vec2(20, -20)}) {
+  for (const Vec2& corner : {Vec2(-20, -20), Vec2(-20, 20), Vec2(20, 20), Vec2(20, -20)}) {
     corners.push_back({Vec3(corner, 10), -kForward});
   }
   auto wall = std::make_shared<Material>("Wall", kGreen);
