@@ -20,6 +20,7 @@ namespace {
 using platform::Json;
 
 constexpr int kReloads = 100;
+constexpr int kUndrawnBattles = 3;
 
 /// After each reload, so that all that a scene sets up over its first frames is there.
 constexpr int kFramesBetweenReloads = 12;
@@ -82,16 +83,21 @@ DrawnRun PlayAndReload(int level, const std::string& costsFile) {
   return run;
 }
 
-/// The automatic player's own thinking counts too.
+/// The automatic player's own thinking counts too. Undrawn, a battle takes only about a second, in which a
+/// hiccup of the machine would show; the median of a few does not.
 double SimSpeed(int level) {
-  TimedDriver driver;
-  driver.draws = false;
-  OpenBattle(driver, level);
-  const double start = driver.Elapsed();
-  const Stopwatch watch;
-  FightBattle(driver);
-  CheckFaults(driver);
-  return (driver.Elapsed() - start) * 1000 / watch.Milliseconds();
+  std::vector<double> speeds;
+  for (int battle = 0; battle < kUndrawnBattles; ++battle) {
+    TimedDriver driver;
+    driver.draws = false;
+    OpenBattle(driver, level);
+    const double start = driver.Elapsed();
+    const Stopwatch watch;
+    FightBattle(driver);
+    CheckFaults(driver);
+    speeds.push_back((driver.Elapsed() - start) * 1000 / watch.Milliseconds());
+  }
+  return Median(speeds);
 }
 
 Json Measure(int level, const std::string& costsFile) {
