@@ -87,11 +87,17 @@ void Debris::Crumble(float seconds) {
   if (const auto collider = Object().GetComponent<engine::Collider>()) collider->SetEnabled(false);
   body->SetEnabled(false);
 
-  const auto shrink = [this, rest = Transform().Position(),
-                       scale = Transform().LocalScale()](float progress) {
+  // It sinks straight down as it shrinks. The town stands still under its pieces, so the way down is
+  // worked out once in the parent's space, where setting a position costs nothing to convert.
+  engine::Transform& transform = Transform();
+  const Vec3 rest = transform.Position();
+  const auto parent = transform.Parent();
+  const Vec3 ground = parent ? parent->ToLocalPoint({rest.x, 0, rest.z}) : Vec3(rest.x, 0, rest.z);
+  const auto shrink = [&transform, ground, rest = transform.LocalPosition(),
+                       scale = transform.LocalScale()](float progress) {
     const float size = kCrumbling.Evaluate(progress);
-    Transform().SetLocalScale(scale * size);
-    Transform().SetPosition({rest.x, rest.y * size, rest.z});
+    transform.SetLocalScale(scale * size);
+    transform.SetLocalPosition(glm::mix(ground, rest, size));
   };
   engine::tween::Value(this, 0.f, 1, seconds, shrink).Ease(engine::Ease::Linear);
 }
