@@ -23,9 +23,9 @@ void Collider::SetMaterial(const PhysicsMaterial& value) {
 }
 
 Ref<RigidBody> Collider::AttachedBody() const {
-  for (Ref<engine::Transform> at = Transform(); at; at = at->Parent()) {
-    for (const auto& body : at->Object().GetComponents<RigidBody>()) {
-      if (body->IsActiveAndEnabled()) return body;
+  for (const engine::Transform* at = &Transform(); at; at = at->Parent().Get()) {
+    for (const auto& component : at->Object().Components()) {
+      if (auto* body = component->As<RigidBody>(); body && body->IsActiveAndEnabled()) return body;
     }
   }
   return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 
@@ -8,6 +10,14 @@ namespace engine {
 class SceneObject;
 class Transform;
 class RectTransform;
+
+namespace detail {
+
+/// Its address stands for one type of component.
+template <class T>
+inline char componentType = 0;
+
+}  // namespace detail
 
 /// A piece of behaviour or data on a scene object, which owns it. Authored values are public fields.
 ///
@@ -38,6 +48,22 @@ class Component : public Tracked {
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines() { ++routineEpoch; }
 
+  /// This as a `T`, or null. A final `T` is this one's own type or none, which takes no search through the
+  /// classes, as a cast does; scenes ask that often.
+  template <class T>
+  T* As() {
+    using Exact = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Exact>) {
+      return madeAs == &detail::componentType<Exact> ? static_cast<T*>(this) : nullptr;
+    } else {
+      return dynamic_cast<T*>(this);
+    }
+  }
+  template <class T>
+  const T* As() const {
+    return const_cast<Component*>(this)->As<const T>();
+  }
+
  protected:
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -66,6 +92,7 @@ class Component : public Tracked {
   void Call(void (Component::*hook)());
 
   SceneObject* object = nullptr;
+  const char* madeAs = nullptr;  ///< The `detail::componentType` of its class.
   unsigned routineEpoch = 0;
   bool enabled = true;
   bool created = false;

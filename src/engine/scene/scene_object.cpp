@@ -11,6 +11,8 @@ SceneObject::SceneObject(std::string name, bool hasRect, engine::Transform* pare
   auto own = hasRect ? std::make_unique<engine::RectTransform>() : std::make_unique<engine::Transform>();
   transform = own.get();
   transform->object = this;
+  transform->madeAs =
+      hasRect ? &detail::componentType<engine::RectTransform> : &detail::componentType<engine::Transform>;
   transform->parent = parent;
   // A transform has no hooks, so it stays out of the lists that call them.
   transform->started = true;

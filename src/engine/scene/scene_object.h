@@ -53,7 +53,9 @@ class SceneObject final : public Tracked {
   /// On an active object the component is created inside the call, unless that is `Wired`.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*component).madeAs = &detail::componentType<T>;
+    return static_cast<T&>(Attach(std::move(component)));
   }
 
   /// In the order of their addition, the transform first.
@@ -65,7 +67,7 @@ class SceneObject final : public Tracked {
   template <class T>
   Ref<T> GetComponent() const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return {match, component->Id()};
+      if (T* match = component->template As<T>()) return {match, component->Id()};
     }
     return {};
   }
@@ -118,7 +120,7 @@ class SceneObject final : public Tracked {
   template <class T>
   void AppendComponents(std::vector<Ref<T>>& found) const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, component->Id());
+      if (T* match = component->template As<T>()) found.emplace_back(match, component->Id());
     }
   }
 

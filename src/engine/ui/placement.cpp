@@ -58,7 +58,7 @@ Placement Placement::Of(const SceneObject& object) {
 
 void Placement::Enter(const SceneObject& object) {
   for (const auto& component : object.Components().subspan(1)) {
-    if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+    if (const auto* canvas = component->As<Canvas>()) {
       sortingOrder = canvas->sortingOrder;
       shown = shown && canvas->Enabled();
       if (root) continue;
@@ -67,11 +67,11 @@ void Placement::Enter(const SceneObject& object) {
       if (IsOnScreenCanvas()) worldToPixels = WorldToPixels(*canvas);
     } else if (!component->Enabled()) {
       continue;
-    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+    } else if (const auto* group = component->As<CanvasGroup>()) {
       alpha *= glm::clamp(group->alpha, 0.f, 1.f);
       interactable = interactable && group->interactable;
       blocksRaycasts = blocksRaycasts && group->blocksRaycasts;
-    } else if (dynamic_cast<const Mask*>(component.get()) && object.HasRect()) {
+    } else if (component->As<Mask>() && object.HasRect()) {
       const RectTransform& rect = object.RectTransform();
       clip = Intersection(clip, PlaneView(worldToPixels, rect).Cover(rect.LocalRect()));
     }

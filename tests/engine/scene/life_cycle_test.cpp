@@ -1,4 +1,6 @@
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -33,6 +35,15 @@ class Probe final : public Component {
   std::string& trace;
 };
 
+/// Looks itself up as soon as it is made.
+class SelfFinder final : public Component {
+ public:
+  bool foundItself = false;
+
+ private:
+  void OnCreate() override { foundItself = Object().GetComponent<SelfFinder>().Get() == this; }
+};
+
 struct Trace {
   std::string trace;
 };
@@ -61,6 +72,22 @@ TEST_F(LifeCycleTest, AWiredSceneIsCreatedInHierarchyOrderBeforeAnythingStarts) 
   FindObject("hidden", Inactive::Include)->SetActive(true);
   EXPECT_EQ(Take(), "hidden.create ");
   EXPECT_EQ(FindComponents<Probe>(Inactive::Include).size(), 5u);
+}
+
+TEST_F(LifeCycleTest, AComponentIsFoundAsItsOwnClassOrAnyOfItsBasesAndAlreadyWhileItIsCreated) {
+  SceneObject& plain = SceneObject::Create("plain");
+  EXPECT_TRUE(plain.AddComponent<SelfFinder>().foundItself);
+
+  plain.AddComponent<BoxCollider>();
+  SceneObject& rect = SceneObject::CreateRect("rect");
+  EXPECT_TRUE(plain.GetComponent<BoxCollider>());
+  EXPECT_TRUE(plain.GetComponent<Collider>());
+  EXPECT_FALSE(plain.GetComponent<SphereCollider>());
+  EXPECT_FALSE(plain.GetComponent<Probe>());
+  EXPECT_FALSE(plain.GetComponent<RectTransform>());
+  EXPECT_TRUE(rect.GetComponent<RectTransform>());
+  EXPECT_EQ(rect.GetComponent<Transform>().Get(), &rect.Transform());
+  EXPECT_EQ(rect.Components().front()->As<const RectTransform>(), &rect.RectTransform());
 }
 
 TEST_F(LifeCycleTest, DestructionWaitsForItsTimeAndEmptiesEveryHandle) {
