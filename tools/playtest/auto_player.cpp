@@ -56,12 +56,12 @@ void AutoPlayer::PlayFor(double seconds) {
 }
 
 void AutoPlayer::PlayUntil(const std::function<bool()>& done) {
-  int progress = PiecesLeft();
+  int progress = StandingPieces();
   double lastProgress = driver.Elapsed();
   while (!done()) {
     const double now = driver.Elapsed();
     buttons = Pressables();
-    if (const int left = PiecesLeft(); std::exchange(progress, left) != left) lastProgress = now;
+    if (const int left = StandingPieces(); std::exchange(progress, left) != left) lastProgress = now;
     if (now - lastProgress > kStuckAfterSeconds) throw Stuck(buttons);
     KeepTime();
 
@@ -123,6 +123,12 @@ void AutoPlayer::TapTheTown() {
     const engine::Vec2 pixel = engine::Vec2(0.5f, height) * engine::Vec2(screen.width, screen.height);
     if (!engine::ui::PressTargetAt(pixel)) return driver.Tap(pixel);
   }
+}
+
+/// The search for the town goes through all of its pieces, so it is made again only for a new level.
+int AutoPlayer::StandingPieces() {
+  if (!buildings) buildings = engine::FindComponent<BuildingsManager>();
+  return buildings ? buildings->PiecesLeft() : 0;
 }
 
 std::optional<Pressable> AutoPlayer::Button(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/state/game_manager.h"
+#include "gameplay/buildings/buildings_manager.h"
 #include "playtest/sight.h"
 
 namespace playtest {
@@ -46,6 +47,7 @@ class AutoPlayer {
   bool LeaveLockedRoom();
   bool Buy();
   void TapTheTown();
+  int StandingPieces();
 
   std::optional<Pressable> Button(std::string_view name) const;
   bool Press(std::string_view name);
@@ -54,6 +56,7 @@ class AutoPlayer {
   std::vector<Pressable> buttons;  ///< As last seen.
   std::optional<double> offeredSince;
   engine::Ref<GameManager> timedRun;
+  engine::Ref<BuildingsManager> buildings;
   LevelReport report;
   double runStart = 0;
   double lastPurchase = 0;

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/enabled_list.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/text.h"
@@ -32,12 +33,43 @@ bool HasName(const SceneObject& object, std::string_view name) {
   return parent && name.ends_with('/') && HasName(parent->Object(), name.substr(0, name.size() - 1));
 }
 
-std::vector<Ref<SceneObject>> AllNamed(std::string_view name, engine::Inactive inactive) {
+/// Inactive ones too.
+std::vector<Ref<SceneObject>> AllNamed(std::string_view name) {
   std::vector<Ref<SceneObject>> found;
   const auto consider = [&](SceneObject& object) {
     if (HasName(object, name)) found.emplace_back(object);
   };
-  for (const auto& root : engine::RootObjects()) root->Visit(consider, inactive);
+  for (const auto& root : engine::RootObjects()) root->Visit(consider, engine::Inactive::Include);
+  return found;
+}
+
+/// Whatever is on the screen lies below one of these, so a search for it can leave out the world's many
+/// pieces. In hierarchy order.
+std::vector<SceneObject*> ScreenCanvases() {
+  std::vector<SceneObject*> roots;
+  for (const engine::Canvas* canvas : engine::ui::EnabledList<engine::Canvas>::All()) {
+    if (canvas->space == engine::Canvas::Space::Screen && &canvas->Root() == canvas) {
+      roots.push_back(&canvas->Object());
+    }
+  }
+  std::ranges::sort(roots, [](const SceneObject* a, const SceneObject* b) {
+    return engine::ui::ComesBefore(a->Transform(), b->Transform());
+  });
+  return roots;
+}
+
+/// Visits the active objects that may be on the screen, in hierarchy order.
+template <class Visitor>
+void VisitScreen(const Visitor& visit) {
+  for (SceneObject* root : ScreenCanvases()) root->Visit(visit, engine::Inactive::Skip);
+}
+
+/// The active objects of that name that may be on the screen.
+std::vector<Ref<SceneObject>> ScreenNamed(std::string_view name) {
+  std::vector<Ref<SceneObject>> found;
+  VisitScreen([&](SceneObject& object) {
+    if (HasName(object, name)) found.emplace_back(object);
+  });
   return found;
 }
 
@@ -123,15 +155,14 @@ std::string DistinctName(const SceneObject& object, const std::vector<Pressable>
   return name;
 }
 
-/// In hierarchy order. Only what has a rectangle can be pressed, which spares asking the world's many pieces.
+/// In hierarchy order. Only what has a rectangle can be pressed.
 std::vector<Ref<engine::PointerListener>> ListenersOnRects() {
   std::vector<Ref<engine::PointerListener>> found;
-  const auto consider = [&](const SceneObject& object) {
+  VisitScreen([&](const SceneObject& object) {
     if (!object.HasRect()) return;
     const auto own = object.GetComponents<engine::PointerListener>();
     found.insert(found.end(), own.begin(), own.end());
-  };
-  for (const auto& root : engine::RootObjects()) root->Visit(consider, engine::Inactive::Skip);
+  });
   return found;
 }
 
@@ -143,18 +174,18 @@ std::string PathOf(const SceneObject& object) {
 }
 
 SceneObject& Find(std::string_view name) {
-  const auto found = AllNamed(name, engine::Inactive::Include);
+  const auto found = AllNamed(name);
   if (found.empty()) throw Failure(fmt::format("Nothing is named {}", name));
   return *std::ranges::max(found, {}, [](const auto& object) { return ReachOf(*object); });
 }
 
 bool IsVisible(std::string_view name) {
-  return std::ranges::any_of(AllNamed(name, engine::Inactive::Skip),
+  return std::ranges::any_of(ScreenNamed(name),
                              [](const auto& object) { return IsShown(*object); });
 }
 
 bool CanPress(std::string_view name) {
-  return std::ranges::any_of(AllNamed(name, engine::Inactive::Skip),
+  return std::ranges::any_of(ScreenNamed(name),
                              [](const auto& object) { return ReachOf(*object) == Reach::Pressable; });
 }
 
