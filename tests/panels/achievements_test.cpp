@@ -41,6 +41,7 @@ TEST_F(AchievementsTest, CountsGainsExactlyAndKeepsThemOverAQuit) {
   for (const auto& record : Stored()) types.push_back(record->achievementType);
   EXPECT_EQ(types, (std::vector{Money, Merge, BuyWagon, UseOffer, DemolishBuilding}));
 
+  Wait(AchievementPanelDataController::kCounterSeconds);
   PrefManager::ChangeMoney(20'000'000);
   PrefManager::ChangeMoney(-500);
   for (int i = 0; i < 3; ++i) PrefManager::ChangeMoney(1);
@@ -49,8 +50,27 @@ TEST_F(AchievementsTest, CountsGainsExactlyAndKeepsThemOverAQuit) {
   EXPECT_EQ(Stored()[0]->value, 20'000'003);
 
   PrefManager::ChangeMoney(1);
-  Launch();
+  Frame();
+  EXPECT_EQ(Stored()[0]->value, 20'000'003) << "a counter alone is written at most once a second";
+  Wait(AchievementPanelDataController::kCounterSeconds);
   EXPECT_EQ(Stored()[0]->value, 20'000'004);
+
+  PrefManager::ChangeMoney(1);
+  Launch();
+  EXPECT_EQ(Stored()[0]->value, 20'000'005);
+}
+
+TEST_F(AchievementsTest, AClaimIsWrittenAtTheEndOfItsFrameWhileCountersWait) {
+  StartMenu();
+  Reach(UseOffer, 0);
+  Wait(AchievementPanelDataController::kCounterSeconds);
+  Open("Achievements");
+  ActionManager::UpdateAchievementData(Merge, 1);
+  Frame();
+  ActionManager::UpdateAchievementData(Merge, 1);
+  Tap("Collect");
+  EXPECT_EQ(Stored()[3]->level, 1);
+  EXPECT_EQ(Stored()[1]->value, 2) << "the claim takes the waiting counters with it";
 }
 
 TEST_F(AchievementsTest, ClaimsTwoPassedLevelsInTurnWithTheRemoteMultiplier) {

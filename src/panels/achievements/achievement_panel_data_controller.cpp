@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/time.h"
 #include "foundation/persistence/data_manager.h"
 #include "foundation/state/action_manager.h"
 
@@ -13,6 +14,7 @@ void AchievementPanelDataController::OnCreate() {
 
   const auto stored = DataManager::ReadJson<AchievementPanelSaveData>();
   if (stored && !stored->empty()) achievementSaveData = stored->front();
+  writtenClaims = Claims();
 }
 
 std::shared_ptr<AchievementElementSaveData> AchievementPanelDataController::GetAchievementElementSaveData(
@@ -30,8 +32,23 @@ std::shared_ptr<AchievementElementSaveData> AchievementPanelDataController::Acti
       std::make_shared<AchievementElementSaveData>(AchievementElementSaveData{.achievementType = type}));
 }
 
+void AchievementPanelDataController::OnLateFrame() {
+  sinceWritten += engine::time::RealFrameDelta();
+  if (unwritten && (sinceWritten >= kCounterSeconds || Claims() != writtenClaims)) Flush();
+}
+
+std::vector<AchievementPanelDataController::Claim> AchievementPanelDataController::Claims() const {
+  std::vector<Claim> claims;
+  for (const auto& record : achievementSaveData.elementSaveData) {
+    claims.push_back({record->achievementType, record->level, record->isCompleted});
+  }
+  return claims;
+}
+
 void AchievementPanelDataController::Flush() {
   if (!std::exchange(unwritten, false)) return;
   DataManager::WriteJson(achievementSaveData, /*append=*/false,
                          {.fileName = {}, .durability = platform::Durability::Unsynced});
+  writtenClaims = Claims();
+  sinceWritten = 0;
 }
