@@ -180,8 +180,7 @@ SceneObject& Find(std::string_view name) {
 }
 
 bool IsVisible(std::string_view name) {
-  return std::ranges::any_of(ScreenNamed(name),
-                             [](const auto& object) { return IsShown(*object); });
+  return std::ranges::any_of(ScreenNamed(name), [](const auto& object) { return IsShown(*object); });
 }
 
 bool CanPress(std::string_view name) {
