@@ -74,6 +74,59 @@ class Groups {
 
 }  // namespace
 
+void FindCoveredFaces(std::vector<Piece>& pieces) {
+  // The details on a face stand at most this share of the piece in front of it.
+  constexpr float kDetailDepth = 0.2f;
+  constexpr float kSquare = 1e-3f;
+  constexpr float kFlush = 2e-3f;
+
+  const auto standsSquare = [](const Piece& piece) {
+    const glm::mat3 axes = glm::mat3_cast(piece.rotation);
+    for (int column = 0; column < 3; ++column) {
+      for (int row = 0; row < 3; ++row) {
+        const float value = std::abs(axes[column][row]);
+        if (value > kSquare && value < 1 - kSquare) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<int> cubes;
+  std::vector<engine::Bounds> boxes;
+  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+    boxes.push_back(pieces[i].Bounds());
+    if (FillsItsCube(pieces[i].shape) && standsSquare(pieces[i])) cubes.push_back(i);
+  }
+
+  for (const int i : cubes) {
+    Piece& piece = pieces[i];
+    const engine::Bounds& box = boxes[i];
+    for (int face = 0; face < 6; ++face) {
+      Vec3 out(0);
+      out[face / 2] = face % 2 ? 1.f : -1.f;
+      const Vec3 direction = piece.rotation * out;
+      const Vec3 along = glm::abs(direction);
+      const int axis = along.x >= along.y && along.x >= along.z ? 0 : along.y >= along.z ? 1 : 2;
+      const bool towardsMax = direction[axis] > 0;
+      const float plane = towardsMax ? box.max[axis] : box.min[axis];
+      const float depth = kDetailDepth * (box.max[axis] - box.min[axis]);
+      const auto covers = [&](int other) {
+        const engine::Bounds& cover = boxes[other];
+        const float near = towardsMax ? cover.min[axis] : cover.max[axis];
+        const float far = towardsMax ? cover.max[axis] - plane : plane - cover.min[axis];
+        if (std::abs(near - plane) > kFlush || far < depth) return false;
+        for (int across = 0; across < 3; ++across) {
+          if (across == axis) continue;
+          if (cover.min[across] > box.min[across] + kFlush || cover.max[across] < box.max[across] - kFlush)
+            return false;
+        }
+        return true;
+      };
+      const auto by = std::ranges::find_if(cubes, [&](int other) { return other != i && covers(other); });
+      if (by != cubes.end()) piece.covered.push_back({face, *by});
+    }
+  }
+}
+
 bool IsOnGround(const Piece& piece) { return piece.position.y - piece.size.y / 2 < kSlack; }
 
 void Join(std::vector<Piece>& pieces, float mortar, engine::RandomGenerator& random) {

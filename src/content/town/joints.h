@@ -14,4 +14,8 @@ bool IsOnGround(const Piece& piece);
 /// one below it. So what stands or hangs on a piece tends to come down with it.
 void Join(std::vector<Piece>& pieces, float mortar, engine::RandomGenerator& random);
 
+/// Fills in the faces of a building's pieces that other pieces cover. Only whole cubes that stand square
+/// cover or are covered, and only where one lies flat against the other and reaches past the face's edges.
+void FindCoveredFaces(std::vector<Piece>& pieces);
+
 }  // namespace content::town

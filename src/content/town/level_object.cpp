@@ -84,11 +84,14 @@ RailSystem& AddRails(LevelController& level, const TownPlan& town) {
   return system;
 }
 
+std::uint8_t FaceBit(int face) { return static_cast<std::uint8_t>(1 << face); }
+
 Shatter& AddPiece(SceneObject& building, const Piece& piece) {
   engine::MeshRenderer& renderer = Prop(building, "Piece", PieceMesh(piece.shape), piece.position);
   engine::PropertyBlock look;
   look.color = piece.color;
   renderer.SetPropertyBlock(std::move(look));
+  for (const CoveredFace& covered : piece.covered) renderer.hiddenFaces |= FaceBit(covered.face);
   SceneObject& object = renderer.Object();
   object.Transform().SetLocalRotation(piece.rotation);
   object.Transform().SetLocalScale(piece.size);
@@ -107,6 +110,10 @@ void AddBuilding(SceneObject& parent, const BuildingPlan& plan) {
   for (std::size_t i = 0; i < shatters.size(); ++i) {
     for (const int neighbour : plan.pieces[i].neighbours)
       shatters[i]->neighbours.push_back(shatters[neighbour]);
+    for (const CoveredFace& covered : plan.pieces[i].covered) {
+      shatters[covered.by]->covering.push_back(
+          {shatters[i]->Object().GetComponent<engine::MeshRenderer>(), FaceBit(covered.face)});
+    }
   }
   shatters[plan.root]->isRootShatter = true;
 

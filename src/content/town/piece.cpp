@@ -181,6 +181,23 @@ Model Build(PieceShape shape) {
 
 }  // namespace
 
+bool FillsItsCube(PieceShape shape) {
+  using enum PieceShape;
+  switch (shape) {
+    case Block:
+    case Window:
+    case CornerWindow:
+    case Glazing:
+    case Door:
+    case BarnDoor:
+    case Clock:
+    case Shingle:
+      return true;
+    default:
+      return false;
+  }
+}
+
 engine::MeshPtr PieceMesh(PieceShape shape) {
   return SharedMesh("Piece" + engine::EnumName(shape), [shape] { return Build(shape); });
 }

@@ -25,6 +25,7 @@ BuildingPlan PlanBuilding(const BuildingEntry& entry, const Palette& palette, fl
   plan.rotation = engine::Euler({0, entry.turn, 0});
   blueprint::Lay(entry.kind, Mason(plan.pieces, palette), entry.size);
   Join(plan.pieces, mortar, random);
+  FindCoveredFaces(plan.pieces);
 
   float deepest = -1;
   for (Piece& piece : plan.pieces) {

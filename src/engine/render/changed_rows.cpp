@@ -29,7 +29,7 @@ Bounds WithShadow(const Bounds& caster, const Lighting& lighting, float penumbra
 }
 
 std::uint64_t SignatureOf(const MeshItem& item) {
-  return Signature(*item.matrix, Signature(item.mesh->get(), (*item.mesh)->ShapeHash()));
+  return Signature(*item.matrix, Signature(item.mesh->get(), (*item.mesh)->ShapeHash() + item.hiddenFaces));
 }
 
 }  // namespace

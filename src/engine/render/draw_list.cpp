@@ -39,7 +39,8 @@ void DrawList::Begin(const Camera& camera) {
   effects.clear();
 }
 
-void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& matrix, const Surface& surface, bool castShadows) {
+void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& matrix, const Surface& surface, bool castShadows,
+                       std::uint8_t hiddenFaces) {
   const Material& material = *surface.material;
   if (material.TestsAlpha() && surface.color.a < kAlphaCutoff) return;
 
@@ -51,7 +52,8 @@ void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& matrix, const Surface& s
                       StyleOf(surface),
                       glm::dot(bounds.Center(), view.forward),
                       material.renderQueue == Material::kDefaultQueue ? kBlendedQueue : material.renderQueue,
-                      glm::determinant(glm::mat3(matrix)) < 0};
+                      glm::determinant(glm::mat3(matrix)) < 0,
+                      hiddenFaces};
   const bool isOpaque = material.DestinationBlend() == BlendFactor::Zero;
   if (isOpaque && castShadows) casters.push_back(item);
   if (InView(bounds)) (isOpaque ? opaque : blended).push_back(item);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -28,6 +29,7 @@ struct MeshItem {
   float distance;
   int queue;
   bool mirrored;
+  std::uint8_t hiddenFaces;  ///< As `MeshRenderer::hiddenFaces`.
 };
 
 struct EffectVertex {
@@ -59,7 +61,8 @@ class DrawList {
   bool HasMeshes() const { return !opaque.empty() || !blended.empty(); }
 
   void Begin(const Camera& camera);
-  void AddMesh(const MeshPtr& mesh, const Mat4& matrix, const Surface& surface, bool castShadows);
+  void AddMesh(const MeshPtr& mesh, const Mat4& matrix, const Surface& surface, bool castShadows,
+               std::uint8_t hiddenFaces = 0);
 
   /// The corners in order around it.
   void AddQuad(const std::array<EffectVertex, 4>& corners);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr unsigned kFirstRowAttribute = 3;
 constexpr unsigned kFirstStyleAttribute = 6;
+constexpr unsigned kHiddenFacesAttribute = 9;
 
 /// Fewer vertices than this cost less to transform here than a call of their own does.
 constexpr std::size_t kWorthACall = 400;
@@ -49,7 +50,8 @@ void MeshBatcher::Draw(std::span<const MeshItem> items, std::size_t callLimit) {
     std::ranges::sort(group->items, {}, &MeshItem::distance);
     for (const MeshItem* item : group->items) {
       if (group->instanced) {
-        instances.push_back({glm::mat3x4(glm::transpose(*item->matrix)), item->style});
+        instances.push_back(
+            {glm::mat3x4(glm::transpose(*item->matrix)), item->style, static_cast<float>(item->hiddenFaces)});
       } else {
         Merge(*item);
       }
@@ -109,8 +111,12 @@ void MeshBatcher::Merge(const MeshItem& item) {
   mergedStyles.resize(mergedVertices.size(), item.style);
 
   const auto& indices = cached.indices;
-  for (const std::uint32_t index : indices) mergedIndices.push_back(base + index);
-  if (item.mirrored) std::reverse(mergedIndices.end() - std::ssize(indices), mergedIndices.end());
+  const auto first = std::ssize(mergedIndices);
+  for (std::size_t corner = 0; corner < indices.size(); corner += 3) {
+    if (cached.faces[corner / 3] & item.hiddenFaces) continue;
+    for (std::size_t i = corner; i < corner + 3; ++i) mergedIndices.push_back(base + indices[i]);
+  }
+  if (item.mirrored) std::reverse(mergedIndices.begin() + first, mergedIndices.end());
 }
 
 void MeshBatcher::DrawMerged() {
@@ -123,6 +129,9 @@ void MeshBatcher::DrawMerged() {
       glDisableVertexAttribArray(kFirstRowAttribute + row);
       glVertexAttrib4f(kFirstRowAttribute + row, row == 0, row == 1, row == 2, 0);
     }
+    // Hidden faces have been left out of the stream already.
+    glDisableVertexAttribArray(kHiddenFacesAttribute);
+    glVertexAttrib1f(kHiddenFacesAttribute, 0);
     Stream(indexBuffer, GL_ELEMENT_ARRAY_BUFFER, mergedIndices);
     gl::DrawElements(0, mergedIndices.size());
   }
@@ -143,6 +152,9 @@ void MeshBatcher::DrawInstanced(const Group& group) const {
     glVertexAttribDivisor(kFirstRowAttribute + row, 1);
   }
   PointAtStyles(sizeof(Instance), offset + offsetof(Instance, style), true);
+  gl::Attribute(kHiddenFacesAttribute, 1, GL_FLOAT, sizeof(Instance),
+                offset + offsetof(Instance, hiddenFaces));
+  glVertexAttribDivisor(kHiddenFacesAttribute, 1);
 
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cached.indexBuffer.Name());
   gl::DrawElements(0, cached.indices.size(), group.items.size());

@@ -21,6 +21,19 @@ class MeshBatcher {
     layout(location = 6) in vec4 color;
     layout(location = 7) in vec4 emission;
     layout(location = 8) in vec4 finish;
+    layout(location = 9) in float hiddenFaces;
+
+    // On a face of the unit cube that something else covers; such a vertex is to be left out. Without
+    // branches or integers, which cost a software rasteriser more than this arithmetic.
+    bool OnHiddenFace() {
+      vec3 normal = normalAndTint.xyz;
+      vec3 onFace = step(0.99, abs(normal)) * step(0.49, position * normal);
+      float bit = dot(onFace, vec3(1.0, 4.0, 16.0) * (1.0 + step(0.0, normal)));
+      return mod(floor(hiddenFaces / max(bit, 1.0)), 2.0) * bit > 0.5;
+    }
+
+    // Before the near plane: every triangle that has only such corners is dropped before it is set up.
+    const vec4 kLeftOut = vec4(0.0, 0.0, -2.0, 1.0);
   )";
 
   /// In whichever order is quickest, with at most `callLimit` calls.
@@ -35,6 +48,7 @@ class MeshBatcher {
   struct Instance {
     glm::mat3x4 modelRows;
     Style style;
+    float hiddenFaces;
   };
 
   /// The items of one mesh.

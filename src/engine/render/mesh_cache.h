@@ -25,9 +25,17 @@ struct CachedMesh {
   /// covered already is not shaded.
   std::vector<std::uint32_t> indices;
 
+  /// By triangle, in the order of `indices`: the bit of the face of the unit cube that it lies on and faces
+  /// out of, as `MeshRenderer::hiddenFaces` counts them, or 0.
+  std::vector<std::uint8_t> faces;
+
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;
 };
+
+/// The bit of the face of the unit cube that a vertex lies on, or slightly outside of, and faces out of; or
+/// 0. The vertex shaders of `MeshBatcher` tell it the same way.
+std::uint8_t CubeFaceOf(Vec3 position, Vec3 normal);
 
 /// Numbers the meshes that have been drawn, and holds their buffers.
 class MeshCache {

@@ -90,7 +90,7 @@ Bounds MeshRenderer::Bounds() const {
 
 void MeshRenderer::Submit(render::DrawList& list) const {
   if (const MeshFilter* source = Filter())
-    list.AddMesh(source->mesh, Transform().Matrix(), CurrentSurface(), castShadows);
+    list.AddMesh(source->mesh, Transform().Matrix(), CurrentSurface(), castShadows, hiddenFaces);
 }
 
 MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material) {

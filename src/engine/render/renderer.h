@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,12 @@ class MeshFilter final : public Component {
 class MeshRenderer final : public Renderer {
  public:
   bool castShadows = true;  ///< Turn it off for the ground and whatever lies flat on it.
+
+  /// Faces of the cube from -0.5 to 0.5 about the mesh's origin that something else, closed and opaque,
+  /// covers: bit 2 × axis for the face towards -axis, the next bit for +axis. The triangles on such a face
+  /// and facing out of it are left out, those slightly outside it too, so the mesh has to give each of them
+  /// vertices of its own.
+  std::uint8_t hiddenFaces = 0;
 
   engine::Bounds Bounds() const override;
   void Submit(render::DrawList& list) const override;

@@ -18,7 +18,7 @@ constexpr std::string_view kCasterShader = R"(
   uniform mat4 toMap;
   void main() {
     vec3 inMap = (toMap * vec4(vec4(position, 1.0) * modelRows, 1.0)).xyz;
-    gl_Position = vec4(inMap * 2.0 - 1.0, 1.0);
+    gl_Position = OnHiddenFace() ? kLeftOut : vec4(inMap * 2.0 - 1.0, 1.0);
   }
 )";
 
@@ -140,7 +140,8 @@ void ShadowMap::Sort(std::span<const MeshItem> casters) {
   moving.clear();
   for (std::size_t i = 0; i < casters.size(); ++i) {
     const MeshItem& caster = casters[i];
-    const std::uint64_t signature = Signature(*caster.matrix, Signature((*caster.mesh)->ShapeHash(), seed));
+    const std::uint64_t signature =
+        Signature(*caster.matrix, Signature((*caster.mesh)->ShapeHash() + caster.hiddenFaces, seed));
     signatures.push_back(signature);
     footprints.push_back(FootprintOf(caster.bounds));
     all.push_back(i);

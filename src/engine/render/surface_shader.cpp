@@ -60,6 +60,7 @@ constexpr std::string_view kVertexShader = R"(
     vec3 shade = albedo * mix(ambient, vec3(1.0), unlit) + emission.rgb;
     inShade = vec4(shade * strength, finish.w * vertexColor.a);
     fromSun = sun * (1.0 - unlit) * strength;
+    if (OnHiddenFace()) gl_Position = kLeftOut;
   }
 )";
 

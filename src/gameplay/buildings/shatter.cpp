@@ -63,6 +63,7 @@ engine::Vec3 Shatter::PushFrom(const BulletBase* bullet) const {
 void Shatter::AddForceDieProcess(engine::Vec3 force) {
   const auto lifetime = static_cast<float>(destroyWaitTime);
   Object().AddComponent<Debris>(force, lifetime);
+  Uncover();
   DetachConnection();
   RemoveShatterFromBuilding(this);
   OnShatterDie();
@@ -73,6 +74,14 @@ void Shatter::DetachConnection() {
   for (const auto& neighbour : neighbours) {
     if (neighbour && neighbour.Get() != this) neighbour->RemoveConnection(this);
   }
+}
+
+void Shatter::Uncover() {
+  for (const auto& [renderer, face] : covering) {
+    if (renderer) renderer->hiddenFaces &= static_cast<std::uint8_t>(~face);
+  }
+  covering.clear();
+  if (const auto renderer = Object().GetComponent<engine::MeshRenderer>()) renderer->hiddenFaces = 0;
 }
 
 void Shatter::FixMeshCollider() {

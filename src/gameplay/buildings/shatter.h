@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/delegate.h"
@@ -8,6 +9,9 @@
 #include "gameplay/buildings/rocket_interact.h"
 
 class BulletBase;
+namespace engine {
+class MeshRenderer;
+}
 
 /// One destructible piece of a building. Its object also carries its mesh and its collider.
 class Shatter final : public engine::Component, public IRocketInteract {
@@ -17,6 +21,13 @@ class Shatter final : public engine::Component, public IRocketInteract {
   bool isRootShatter = false;  ///< Whatever is cut off from this piece collapses.
   /// The pieces that it touches, each of which lists it in turn. A dead piece keeps its list.
   std::vector<engine::Ref<Shatter>> neighbours;
+
+  /// A face of a standing piece that this one hides, which shows again once this one falls.
+  struct CoveredFace {
+    engine::Ref<engine::MeshRenderer> renderer;
+    std::uint8_t face;  ///< Its bit in `MeshRenderer::hiddenFaces`.
+  };
+  std::vector<CoveredFace> covering;
 
   engine::Action<> OnShatterDie;
   engine::Action<engine::Ref<Shatter>> RemoveShatterFromBuilding;  ///< Just before `OnShatterDie`.
@@ -46,6 +57,8 @@ class Shatter final : public engine::Component, public IRocketInteract {
   const std::vector<engine::Ref<Shatter>>& GetNeighbors() const { return neighbours; }
   /// Leaves the lists of its neighbours.
   void DetachConnection();
+  /// Shows the faces that it covered, of its own and its neighbours.
+  void Uncover();
   void RemoveConnection(engine::Ref<Shatter> sh) { std::erase(neighbours, sh); }
   bool HasActiveNeighbour() const { return false; }
 

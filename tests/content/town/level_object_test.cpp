@@ -1,6 +1,8 @@
 #include "content/town/town_plan.h"
+#include "engine/render/renderer.h"
 #include "gameplay/buildings/building_controller.h"
 #include "gameplay/buildings/buildings_manager.h"
+#include "gameplay/buildings/shatter.h"
 #include "gameplay/combat/gun_base.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/rails/path_node.h"
@@ -38,6 +40,35 @@ TEST_F(LevelObjectTest, IsWiredAsPlanned) {
     EXPECT_GT(buildings[i]->ghostTextTR->Position().y, town.buildings[i].bounds.max.y);
   }
   EXPECT_GT(The<LevelController>().helicopterPoint->Position().y, town.Height());
+}
+
+TEST_F(LevelObjectTest, AFaceThatAPieceCoversShowsOnceThatPieceFalls) {
+  const TownPlan town = Visit();
+  const auto hasCover = [](const Piece& piece) { return !piece.covered.empty(); };
+  const auto planned = std::ranges::find_if(
+      town.buildings, [&](const BuildingPlan& plan) { return std::ranges::any_of(plan.pieces, hasCover); });
+  ASSERT_NE(planned, town.buildings.end());
+  const auto building = The<BuildingsManager>().GetAllBuilding()[planned - town.buildings.begin()];
+  const auto& plan = planned->pieces;
+  const auto covered = std::ranges::find_if(plan, hasCover);
+  // The building lists its pieces by their distance from it, not in the order of the plan.
+  const auto shatterAt = [&](const Piece& piece) {
+    const engine::Vec3 place = building->Transform().ToWorldPoint(piece.position);
+    return *std::ranges::min_element(building->shatters, {}, [&](const engine::Ref<Shatter>& shatter) {
+      return engine::SqrLength(shatter->Transform().Position() - place);
+    });
+  };
+  const auto rendererOf = [](const engine::Ref<Shatter>& shatter) {
+    return shatter->Object().GetComponent<engine::MeshRenderer>();
+  };
+  const auto hidden = rendererOf(shatterAt(*covered));
+  const CoveredFace face = covered->covered.front();
+  const auto cover = shatterAt(plan[face.by]);
+  EXPECT_TRUE(hidden->hiddenFaces & (1 << face.face));
+
+  cover->Die();
+  EXPECT_FALSE(hidden->hiddenFaces & (1 << face.face));
+  EXPECT_EQ(rendererOf(cover)->hiddenFaces, 0);
 }
 
 TEST_F(LevelObjectTest, ATunnelSilencesAGunUntilItIsOut) {

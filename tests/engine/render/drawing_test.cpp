@@ -26,6 +26,25 @@ MeshPtr Tile(Color color = kWhite, float tint = 1) {
   return std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
+/// A cube of side 1 in red, with a blue square a little above its top.
+MeshPtr LiddedCube() {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  const auto square = [&](Quat turn, float half, float lift, Color color) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      vertices.push_back({turn * Vec3(corner.x * half, lift, corner.y * half), turn * kUp, color});
+    }
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  };
+  for (const Vec3& turn :
+       {Vec3(0), Vec3(180, 0, 0), Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0, 0, 90), Vec3(0, 0, -90)}) {
+    square(Euler(turn), 0.5f, 0.5f, kRed);
+  }
+  square({}, 0.25f, 0.52f, kBlue);
+  return std::make_shared<Mesh>(vertices, indices);
+}
+
 MaterialPtr Unlit(Color color) {
   auto material = std::make_shared<Material>("Unlit", color);
   material->shading = Shading::Unlit;
@@ -145,6 +164,43 @@ TEST_F(DrawingTest, ManyMeshesTakeFewCallsAndLookAlikeInstancedOrMerged) {
   EXPECT_GT(expected, 100);
   EXPECT_LE(gl::FrameStatistics().drawCalls, 50);
   for (int i = 0; i < kMeshes; ++i) EXPECT_NEAR(At(placeOf(i)).r, expected, 1) << i;
+}
+
+TEST_F(DrawingTest, AHiddenFaceIsLeftOutWithWhatLiesOnItInstancedOrMerged) {
+  constexpr Pixel kBlack{0, 0, 0, 255};
+  constexpr Pixel kLid{0, 0, 255, 255};
+  constexpr std::uint8_t kBottom = 1 << 2;
+  constexpr std::uint8_t kTop = 1 << 3;
+  // One is merged into the stream; many are instanced.
+  for (const int copies : {1, 30}) {
+    const MeshPtr cube = LiddedCube();
+    std::vector<MeshRenderer*> cubes;
+    for (int i = 0; i < copies; ++i) {
+      cubes.push_back(&Put(cube, {static_cast<float>(i % 6 * 2 - 5), 0, static_cast<float>(i / 6 * 2 - 5)},
+                           Unlit(kWhite)));
+    }
+    const auto topOf = [&](int i) { return cubes[i]->Transform().Position() + kUp * 0.5f; };
+    const auto hide = [&](std::uint8_t faces) {
+      for (int i = 0; i < std::max(copies - 1, 1); ++i) cubes[i]->hiddenFaces = faces;
+      DrawFrame();
+    };
+    const Vec3 rim = topOf(0) + Vec3(0.4f, 0, 0);
+    EXPECT_EQ(DrawAt(topOf(0)), kLid) << copies;
+    EXPECT_EQ(At(rim), (Pixel{255, 0, 0, 255})) << copies;
+
+    hide(kBottom);
+    EXPECT_EQ(At(topOf(0)), kLid) << copies;
+    hide(kTop);
+    EXPECT_GE(gl::FrameStatistics().drawCalls, copies == 1 ? 1 : 2) << copies;
+    EXPECT_EQ(At(topOf(0)), kBlack) << copies;
+    EXPECT_EQ(At(rim), kBlack) << copies;
+    if (copies > 1) {
+      EXPECT_EQ(At(topOf(copies - 1)), kLid);
+    }
+    hide(0);
+    EXPECT_EQ(At(rim), (Pixel{255, 0, 0, 255})) << copies;
+    for (MeshRenderer* renderer : cubes) DestroyNow(renderer->Object());
+  }
 }
 
 TEST_F(DrawingTest, ParticlesTakeTheirMaterialsTintAndGlowingLinesAddLight) {
