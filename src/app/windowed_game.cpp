@@ -1,5 +1,7 @@
 #include "app/windowed_game.h"
 
+#include <utility>
+
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/audio/audio.h"
@@ -29,10 +31,17 @@ void PlayInWindow(std::span<const std::string> arguments, const std::function<vo
 
   Game game(*services, {clock, entropy, window, window}, registerContent);
   engine::audio::OpenDevice();
-  engine::Engine::Current().drawing.Add(game, engine::DrawFrame);
+  // Each frame shows the last one's picture once its own shadows are on their way, so that a software
+  // rasteriser finishes that picture while the frame's logic and shadows are made.
+  bool drawnBefore = false;
+  engine::Engine::Current().drawing.Add(game, [&] {
+    engine::DrawFrame([&] {
+      if (std::exchange(drawnBefore, true)) window.Show();
+    });
+  });
   while (!window.Closed()) {
     game.RunFrame();
-    window.Present(engine::time::TargetFrameRate());
+    window.AwaitNextFrame(engine::time::TargetFrameRate());
   }
 }
 

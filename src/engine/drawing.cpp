@@ -12,20 +12,25 @@
 
 namespace engine {
 
-void DrawFrame() {
+void DrawFrame(const std::function<void()>& showLast) {
   gl::FrameStatistics() = {};
   const ScreenInfo screen = CurrentScreen();
   glViewport(0, 0, screen.width, screen.height);
 
+  // The last frame's picture is shown only once the shadows of this one are on their way: meanwhile a
+  // software rasteriser finishes it.
+  GLint destination = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+  const auto beginInterface = [destination] { render::BeginInterface(destination); };
   const auto& cameras = Camera::AllEnabled();
-  if (cameras.empty()) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  // A software rasteriser is still drawing the first world when it has been handed over, so the interface's
-  // polygons are gathered then, and all that follows is drawn once the picture has been shown.
+  if (!cameras.empty()) render::PrepareWorld(*cameras.front());
+  render::ShowPicture();
+  if (showLast) showLast();
+
+  if (cameras.empty()) render::DrawBackground(kBlack);
+  // The interface's polygons are gathered while the first world is still being drawn.
   ui::Batch& batch = Global<ui::Batch>();
-  batch.Begin(render::ShowWorld);
+  batch.Begin(beginInterface);
   for (const Camera* camera : cameras) {
     if (camera == cameras.front()) {
       render::DrawWorld(*camera, true);
@@ -35,8 +40,11 @@ void DrawFrame() {
     ui::GatherCanvases(*camera);
   }
   batch.Flush();
-  render::ShowWorld();
+  beginInterface();
   immediate::detail::Draw();
+  render::EndInterface();
+  // With nobody to show it later, the picture is brought into the framebuffer now.
+  if (!showLast) render::ShowPicture();
 }
 
 }  // namespace engine

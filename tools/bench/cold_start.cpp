@@ -27,6 +27,7 @@ double TimeOneStart() {
 void StartAndReport() {
   TimedDriver driver;
   driver.BootWithSound();
+  driver.FinishPicture();
   fmt::print("\n");
   std::fflush(stdout);
 }

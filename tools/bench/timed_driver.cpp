@@ -1,5 +1,6 @@
 #include "bench/timed_driver.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include <GLES3/gl3.h>
@@ -15,17 +16,35 @@ namespace bench {
 TimedDriver::TimedDriver() { setup.options.screen.size = {540, 1170}; }
 
 void TimedDriver::Frame() {
+  if (!draws) {
+    FinishPicture();
+    lastFinished.reset();
+  }
   const Stopwatch watch;
   Driver::Frame();
   FrameCost cost{.logicMs = watch.Milliseconds()};
-  if (draws) {
-    Draw();
-    glFinish();
-    cost.drawCalls = engine::gl::FrameStatistics().drawCalls;
-    cost.triangles = static_cast<int>(engine::gl::FrameStatistics().triangles);
+  if (!draws) {
+    cost.frameMs = cost.logicMs;
+    costs.push_back(cost);
+    return;
   }
-  cost.frameMs = watch.Milliseconds();
-  costs.push_back(cost);
+  Draw([this] { FinishPicture(); });
+  glFlush();
+  cost.drawCalls = engine::gl::FrameStatistics().drawCalls;
+  cost.triangles = static_cast<int>(engine::gl::FrameStatistics().triangles);
+  unfinished = cost;
+}
+
+void TimedDriver::FinishPicture() {
+  if (!unfinished) return;
+  glFinish();
+  const auto now = std::chrono::steady_clock::now();
+  if (lastFinished) {
+    unfinished->frameMs = std::chrono::duration<double, std::milli>(now - *lastFinished).count();
+    costs.push_back(*unfinished);
+  }
+  unfinished.reset();
+  lastFinished = now;
 }
 
 void TimedDriver::BootWithSound() {

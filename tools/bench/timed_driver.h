@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "playtest/driver.h"
@@ -8,12 +10,15 @@ namespace bench {
 
 struct FrameCost {
   double logicMs = 0;
-  double frameMs = 0;  ///< Logic and drawing, until the GPU has finished.
+  /// Undrawn, the logic. Drawn, from the last picture being finished to this one: as in the game's own loop,
+  /// the next frame's logic and shadows are made while the software rasteriser is finishing a picture.
+  double frameMs = 0;
   int drawCalls = 0;
   int triangles = 0;
 };
 
-/// Runs the game on the benchmark's screen and notes what each frame costs.
+/// Runs the game on the benchmark's screen and notes what each frame costs. A drawn frame's cost is noted
+/// once its picture has been finished, in the next frame or by `FinishPicture`.
 class TimedDriver final : public playtest::Driver {
  public:
   bool draws = true;
@@ -22,6 +27,9 @@ class TimedDriver final : public playtest::Driver {
   TimedDriver();
 
   void Frame() override;
+
+  /// Waits until the last frame's picture has been drawn.
+  void FinishPicture();
 
   void BootWithSound();
 
@@ -34,6 +42,10 @@ class TimedDriver final : public playtest::Driver {
     for (const FrameCost& cost : costs) samples.push_back(cost.*figure);
     return samples;
   }
+
+ private:
+  std::optional<FrameCost> unfinished;
+  std::optional<std::chrono::steady_clock::time_point> lastFinished;
 };
 
 }  // namespace bench

@@ -136,13 +136,13 @@ void Driver::SetNetwork(bool connected) {
   if (services) services->network.SetConnected(connected);
 }
 
-void Driver::Draw() {
+void Driver::Draw(const std::function<void()>& showLast) {
   if (surface) {
     surface->Resize(screen.info.width, screen.info.height);
   } else {
     surface.emplace(screen.info.width, screen.info.height);
   }
-  engine::DrawFrame();
+  engine::DrawFrame(showLast);
 }
 
 platform::Picture Driver::Shot() {

@@ -88,8 +88,9 @@ class Driver {
   /// Lasts across launches, and may be set before the first.
   void SetNetwork(bool connected);
 
-  /// Draws the game as it stands. The first time makes the GL context.
-  void Draw();
+  /// Draws the game as it stands. The first time makes the GL context. `showLast` is as for
+  /// `engine::DrawFrame`.
+  void Draw(const std::function<void()>& showLast = {});
 
   platform::Picture Shot();
   void Shot(const std::filesystem::path& file) { platform::SavePng(Shot(), file); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include <GLES3/gl3.h>
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/changed_rows.h"
 #include "engine/render/effect_painter.h"
+#include "engine/render/layer.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_batcher.h"
 #include "engine/render/renderer.h"
@@ -43,6 +45,21 @@ struct ScreenTarget : SmoothTarget {
 };
 struct OverlayTarget : SmoothTarget {};
 
+/// The interface is drawn apart from the world and laid over it only when the picture is shown, so that
+/// nothing of a frame waits for its world to have been drawn.
+struct InterfaceTarget {
+  std::unique_ptr<Layer> layer;
+  /// Where the layer goes; there is none until the frame's interface has begun.
+  std::optional<GLuint> destination;
+};
+
+/// The first camera's picture, from `PrepareWorld` until `DrawWorld` draws it.
+struct PreparedWorld {
+  const Camera* camera = nullptr;
+  bool anything = false;  ///< When there is nothing, the background is all.
+  RowSpan rows;           ///< Those of the picture that are drawn again.
+};
+
 GLint Query(GLenum state) {
   GLint value = 0;
   glGetIntegerv(state, &value);
@@ -72,9 +89,21 @@ class WithoutScissor {
   std::array<GLint, 4> box{};
 };
 
-/// Draws the list into the bound framebuffer, over that colour. Other rows stay as they are.
-void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows, CallLimits limits,
-           RowSpan rows) {
+/// Binds the framebuffer with a viewport of the whole screen, and lets only those rows through.
+void BindRows(GLuint target, RowSpan rows) {
+  const Vec2i size = ScreenSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, size.x, size.y);
+  if (rows.count < size.y) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, rows.first, size.x, rows.count);
+  }
+}
+
+/// The first half of drawing a list: brings the shadows up to date. Leaves the framebuffer that was bound
+/// bound, with a viewport of the whole screen.
+void UpdateShadows(const DrawList& list, const Lighting& lighting, ShadowMap& shadows,
+                   std::size_t callLimit) {
   const WithoutScissor unclipped;
   const GLuint target = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   MeshBatcher& batcher = Global<MeshBatcher>();
@@ -83,28 +112,28 @@ void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
+  shadows.Update(list.casters, lighting, batcher, callLimit);
+  BindRows(target, {0, ScreenSize().y});
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
 
-  const Vec2i size = ScreenSize();
-  const auto bindTarget = [&] {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, size.x, size.y);
-    if (rows.count < size.y) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(0, rows.first, size.x, rows.count);
-    }
-  };
-  // Cleared first, so that a software rasteriser clears while the shadows are being set up.
-  bindTarget();
+/// The second half: draws the list into the rows of the bound framebuffer, over that colour.
+void PaintMeshes(DrawList& list, Color background, const Lighting& lighting, const ShadowMap& shadows,
+                 std::size_t callLimit, RowSpan rows) {
+  const WithoutScissor unclipped;
+  BindRows(Query(GL_DRAW_FRAMEBUFFER_BINDING), rows);
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The rows are the picture's, not the shadow map's.
-  glDisable(GL_SCISSOR_TEST);
-  shadows.Update(list.casters, lighting, batcher, limits.shadows);
-  bindTarget();
+  MeshBatcher& batcher = Global<MeshBatcher>();
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
   // Triangles come last first, and of two in one plane the mesh's earlier one shows.
   glDepthFunc(GL_LEQUAL);
   Global<SurfaceShader>().Use(list.view, lighting, shadows);
-  batcher.Draw(list.opaque, limits.opaque);
+  batcher.Draw(list.opaque, callLimit);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -118,6 +147,22 @@ void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+}
+
+/// Draws the list into the bound framebuffer, over that colour. Other rows stay as they are.
+void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows, CallLimits limits,
+           RowSpan rows) {
+  UpdateShadows(list, lighting, shadows, limits.shadows);
+  PaintMeshes(list, background, lighting, shadows, limits.opaque, rows);
+}
+
+/// Starts the list with what the renderers on the camera's layers show.
+void Gather(DrawList& list, const Camera& camera) {
+  list.Begin(camera);
+  if (camera.cullingMask == 0) return;
+  for (const Renderer* renderer : Renderer::AllEnabled()) {
+    if (camera.cullingMask & LayerBit(renderer->Object().Layer())) renderer->Submit(list);
+  }
 }
 
 /// The box around all that the list shows.
@@ -148,45 +193,100 @@ void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, S
 
 }  // namespace
 
-void DrawWorld(const Camera& camera, bool first) {
+void PrepareWorld(const Camera& camera) {
+  PreparedWorld& prepared = Global<PreparedWorld>();
+  prepared = {.camera = &camera};
   DrawList& list = Global<DrawList>();
-  list.Begin(camera);
-  if (camera.cullingMask != 0) {
-    for (const Renderer* renderer : Renderer::AllEnabled()) {
-      if (camera.cullingMask & LayerBit(renderer->Object().Layer())) renderer->Submit(list);
+  Gather(list, camera);
+  ScreenTarget& target = Global<ScreenTarget>();
+  // The last picture is shown before the target changes size under it.
+  if (target.destination && target.Size() != ScreenSize()) ShowPicture();
+  if (!list.HasMeshes() && list.effects.empty()) return;
+
+  prepared.anything = true;
+  const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+  ChangedRows& changes = Global<ChangedRows>();
+  if (!target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0)) changes.Forget();
+  prepared.rows = changes.Find(list, WorldLighting(), camera.clearColor.WithAlpha(1), ScreenSize());
+  if (prepared.rows.count < ScreenSize().y) {
+    // Outside the rows that are drawn again they would only cost their vertices.
+    const auto elsewhere = [&](const MeshItem& item) {
+      return !changes.Reaches(item.bounds, prepared.rows, ScreenSize().y);
+    };
+    std::erase_if(list.opaque, elsewhere);
+    std::erase_if(list.blended, elsewhere);
+  }
+  if (prepared.rows.count > 0)
+    UpdateShadows(list, WorldLighting(), Global<WorldShadows>(), kWorldLimits.shadows);
+  BindRows(destination, {0, ScreenSize().y});
+}
+
+void DrawWorld(const Camera& camera, bool first) {
+  if (first) {
+    if (Global<PreparedWorld>().camera != &camera) PrepareWorld(camera);
+    const PreparedWorld prepared = std::exchange(Global<PreparedWorld>(), {});
+    const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+    const Color background = camera.clearColor.WithAlpha(1);
+    if (prepared.anything) {
+      Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
+      if (prepared.rows.count > 0) {
+        PaintMeshes(Global<DrawList>(), background, WorldLighting(), Global<WorldShadows>(),
+                    kWorldLimits.opaque, prepared.rows);
+      }
+      Global<ScreenTarget>().destination = destination;
+    } else {
+      DrawBackground(background);
     }
+    return;
   }
 
-  const bool anything = list.HasMeshes() || !list.effects.empty();
-  const Color background = camera.clearColor.WithAlpha(1);
-  if (first && anything) {
-    const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
-    ChangedRows& changes = Global<ChangedRows>();
-    if (!Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0)) changes.Forget();
-    const RowSpan rows = changes.Find(list, WorldLighting(), background, ScreenSize());
-    if (rows.count < ScreenSize().y) {
-      // Outside the rows that are drawn again they would only cost their vertices.
-      const auto elsewhere = [&](const MeshItem& item) {
-        return !changes.Reaches(item.bounds, rows, ScreenSize().y);
-      };
-      std::erase_if(list.opaque, elsewhere);
-      std::erase_if(list.blended, elsewhere);
-    }
-    if (rows.count > 0) Paint(list, background, WorldLighting(), Global<WorldShadows>(), kWorldLimits, rows);
-    Global<ScreenTarget>().destination = destination;
-  } else if (first) {
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-  } else if (anything) {
+  DrawList& list = Global<DrawList>();
+  Gather(list, camera);
+  if (list.HasMeshes() || !list.effects.empty()) {
     PaintOver(list, camera, WorldLighting(), Global<WorldShadows>(), kWorldLimits);
   }
 }
 
-void ShowWorld() {
+void DrawBackground(Color background) {
   ScreenTarget& target = Global<ScreenTarget>();
-  if (!target.destination) return;
+  if (target.destination && target.Size() != ScreenSize()) ShowPicture();
+  const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
+  target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
+  Global<ChangedRows>().Forget();
   const WithoutScissor unclipped;
-  target.CopyTo(*std::exchange(target.destination, std::nullopt));
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  target.destination = destination;
+}
+
+void BeginInterface(unsigned destination) {
+  InterfaceTarget& target = Global<InterfaceTarget>();
+  if (target.destination) {
+    target.layer->Bind();
+    return;
+  }
+  target.destination = destination;
+  if (!target.layer || target.layer->Size() != ScreenSize())
+    target.layer = std::make_unique<Layer>(ScreenSize());
+  const WithoutScissor unclipped;
+  target.layer->Bind();
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void EndInterface() {
+  const InterfaceTarget& target = Global<InterfaceTarget>();
+  if (target.destination) BindRows(*target.destination, {0, ScreenSize().y});
+}
+
+void ShowPicture() {
+  const WithoutScissor unclipped;
+  ScreenTarget& world = Global<ScreenTarget>();
+  if (world.destination) world.CopyTo(*std::exchange(world.destination, std::nullopt));
+  InterfaceTarget& interface = Global<InterfaceTarget>();
+  if (const auto destination = std::exchange(interface.destination, std::nullopt)) {
+    interface.layer->LayOnto(*destination, {}, interface.layer->Size());
+  }
 }
 
 void ForgetKeptPictures() {

@@ -2,20 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/layer.h"
+
 namespace engine::render {
 namespace {
 
 constexpr int kSamples = 4;
-
-constexpr std::string_view kCoveringTriangle = R"(
-  void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); }
-)";
-
-constexpr std::string_view kCopyPixel = R"(
-  uniform sampler2D picture;
-  out vec4 pixel;
-  void main() { pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }
-)";
 
 void Resolve(GLuint source, GLuint destination, Vec2i low, Vec2i high) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
@@ -26,20 +18,6 @@ void Resolve(GLuint source, GLuint destination, Vec2i low, Vec2i high) {
 }
 
 }  // namespace
-
-/// Samples cannot be blended directly; they go through this texture.
-struct SmoothTarget::Overlay {
-  gl::Program program{kCoveringTriangle, kCopyPixel};
-  gl::VertexArray noVertices;
-  gl::Texture picture;
-  gl::Framebuffer framebuffer;
-
-  explicit Overlay(Vec2i size) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Name(), 0);
-  }
-};
 
 SmoothTarget::SmoothTarget() = default;
 SmoothTarget::~SmoothTarget() = default;
@@ -63,19 +41,10 @@ bool SmoothTarget::Bind(Vec2i newSize, bool withAlpha) {
 void SmoothTarget::CopyTo(unsigned destination) const { Resolve(framebuffer.Name(), destination, {}, size); }
 
 void SmoothTarget::BlendOnto(unsigned destination, Vec2i low, Vec2i high) {
-  if (!overlay) overlay = std::make_unique<Overlay>(size);
-  Resolve(framebuffer.Name(), overlay->framebuffer.Name(), low, high);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  glViewport(low.x, low.y, high.x - low.x, high.y - low.y);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  overlay->program.Use();
-  overlay->noVertices.Bind();
-  overlay->picture.Bind();
-  gl::DrawArrays(0, 3);
-  glDisable(GL_BLEND);
-  glViewport(0, 0, size.x, size.y);
+  // Samples cannot be blended directly; they go through a layer.
+  if (!overlay) overlay = std::make_unique<Layer>(size);
+  Resolve(framebuffer.Name(), overlay->Framebuffer(), low, high);
+  overlay->LayOnto(destination, low, high);
 }
 
 }  // namespace engine::render

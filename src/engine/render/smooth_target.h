@@ -7,6 +7,8 @@
 
 namespace engine::render {
 
+class Layer;
+
 /// A multisampled picture beside the screen, so that only 3D drawing pays for smooth edges.
 class SmoothTarget {
  public:
@@ -16,6 +18,8 @@ class SmoothTarget {
   /// Binds it, at that size and with or without an alpha channel. True when it still holds its picture.
   bool Bind(Vec2i size, bool withAlpha);
 
+  Vec2i Size() const { return size; }
+
   /// Replaces the picture in that framebuffer, and leaves it bound. GL demands that both have the same
   /// channels.
   void CopyTo(unsigned destination) const;
@@ -24,14 +28,12 @@ class SmoothTarget {
   void BlendOnto(unsigned destination, Vec2i low, Vec2i high);
 
  private:
-  struct Overlay;
-
   gl::Framebuffer framebuffer;
   gl::Renderbuffer color;
   gl::Renderbuffer depth;
   Vec2i size;
   bool hasAlpha = false;
-  std::unique_ptr<Overlay> overlay;
+  std::unique_ptr<Layer> overlay;
 };
 
 }  // namespace engine::render

@@ -45,13 +45,13 @@ std::vector<engine::InputEvent> Window::Poll() {
   return events;
 }
 
-void Window::Present(int framesPerSecond) {
+void Window::Show() {
+  if (!paused) SDL_GL_SwapWindow(window.Handle());
+}
+
+void Window::AwaitNextFrame(int framesPerSecond) {
   using namespace std::chrono_literals;
-  if (!paused) {
-    SDL_GL_SwapWindow(window.Handle());
-  } else if (!closed) {
-    SDL_WaitEvent(nullptr);
-  }
+  if (paused && !closed) SDL_WaitEvent(nullptr);
   // Time that a slow frame has lost is not caught up with.
   nextFrame =
       std::max(nextFrame + 1'000'000us / std::max(framesPerSecond, 1), std::chrono::steady_clock::now());

@@ -15,13 +15,15 @@ class Window final : public engine::Screen, public engine::InputSource {
   /// Throws `engine::LaunchError` without a display or without OpenGL ES 3.
   Window(const char* title, const ScreenRequest& request);
 
-  /// Changes only in `Present`, so a frame sees one size.
+  /// Changes only in `AwaitNextFrame`, so a frame sees one size.
   engine::ScreenInfo Info() const override { return info; }
   std::vector<engine::InputEvent> Poll() override;
 
-  /// Shows what was drawn, then sleeps until the next frame is due. In the background it sleeps until
-  /// something happens.
-  void Present(int framesPerSecond);
+  /// Shows what was drawn, unless the window is in the background.
+  void Show();
+
+  /// Sleeps until the next frame is due. In the background it sleeps until something happens.
+  void AwaitNextFrame(int framesPerSecond);
 
   /// True once the user or the system has asked to quit.
   bool Closed() const { return closed; }

@@ -246,6 +246,21 @@ TEST_F(DrawingTest, FollowsAResizeAndFreesMeshesThatAreGone) {
   EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(DrawingTest, APictureDrawnAheadComesIntoTheFramebufferJustBeforeItIsShown) {
+  constexpr Pixel kRedPixel{255, 0, 0, 255};
+  MeshRenderer& tile = Put(Tile(), {}, Unlit(kRed));
+  std::vector<Pixel> shown;
+  const auto show = [&] { shown.push_back(At({})); };
+  DrawFrame(show);
+  tile.SetEnabled(false);
+  DrawFrame(show);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], kRedPixel);
+  // The second picture waits for its turn; without one it comes at once.
+  EXPECT_EQ(At({}), kRedPixel);
+  EXPECT_EQ(DrawAt({}), (Pixel{0, 0, 0, 255}));
+}
+
 TEST(DrawingAcrossLaunches, OneContextAndOneMeshServeSeveralEngines) {
   const platform::OffscreenSurface surface(kSide, kSide);
   const MeshPtr mesh = Tile(kRed);
