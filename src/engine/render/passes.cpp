@@ -191,6 +191,13 @@ void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, S
   Global<OverlayTarget>().BlendOnto(destination, low, high);
 }
 
+/// The first camera's picture. The last one is shown first if the screen has changed size under it.
+ScreenTarget& ScreenPicture() {
+  ScreenTarget& target = Global<ScreenTarget>();
+  if (target.destination && target.Size() != ScreenSize()) ShowPicture();
+  return target;
+}
+
 }  // namespace
 
 void PrepareWorld(const Camera& camera) {
@@ -198,9 +205,7 @@ void PrepareWorld(const Camera& camera) {
   prepared = {.camera = &camera};
   DrawList& list = Global<DrawList>();
   Gather(list, camera);
-  ScreenTarget& target = Global<ScreenTarget>();
-  // The last picture is shown before the target changes size under it.
-  if (target.destination && target.Size() != ScreenSize()) ShowPicture();
+  ScreenTarget& target = ScreenPicture();
   if (!list.HasMeshes() && list.effects.empty()) return;
 
   prepared.anything = true;
@@ -248,8 +253,7 @@ void DrawWorld(const Camera& camera, bool first) {
 }
 
 void DrawBackground(Color background) {
-  ScreenTarget& target = Global<ScreenTarget>();
-  if (target.destination && target.Size() != ScreenSize()) ShowPicture();
+  ScreenTarget& target = ScreenPicture();
   const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
   Global<ChangedRows>().Forget();
