@@ -98,8 +98,8 @@ void Init() {
   for (const Pool& row : table->Pools()) {
     const std::string name = engine::EnumName(row.type);
     if (!row.objectTemplate || pools.contains(row.type)) {
-      engine::log::Error(fmt::format("Pool row {} ({}) has no template or repeats its type", name,
-                                     static_cast<int>(row.type)));
+      engine::log::Error(
+          fmt::format("Pool row {} has no template or repeats its type", PoolContainer::RowLabel(row)));
       continue;
     }
     ObjectPool& pool = pools[row.type];

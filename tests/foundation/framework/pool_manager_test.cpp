@@ -89,4 +89,17 @@ TEST_F(PoolTest, ATypeWithoutAPoolGivesNothingAndKeepsNothing) {
   EXPECT_FALSE(rocket);
 }
 
+TEST_F(PoolTest, TheTableMarksTheRowsThatLackATemplate) {
+  Init(1);
+  const Pool& wagons = table->pools[0];
+  const Pool& rockets = table->pools[1];
+  EXPECT_EQ(PoolContainer::RowLabel(wagons), "Wagon (101)");
+  EXPECT_EQ(PoolContainer::RowLabel({PoolType::Turret_8}), "Turret_8 (1009)");
+  EXPECT_EQ(PoolContainer::RowTint(wagons), engine::Color::Hex(0xFF0000));
+  EXPECT_EQ(PoolContainer::RowTint(rockets), engine::kWhite);
+  EXPECT_EQ(table->TableTint(), engine::Color::Hex(0xFFFF00));
+  table->pools.erase(table->pools.begin());
+  EXPECT_EQ(table->TableTint(), engine::kWhite);
+}
+
 }  // namespace
