@@ -52,10 +52,15 @@ class HandOver {
   std::size_t waiting = 0;
 };
 
+/// Each thread that draws has a context of its own, with a rasteriser of its own to feed.
+thread_local Statistics* countedIn = nullptr;
+
 void Count(std::size_t corners) {
-  Global<HandOver>().Add(corners / 3);
-  ++FrameStatistics().drawCalls;
-  FrameStatistics().triangles += corners / 3;
+  thread_local HandOver handOver;
+  handOver.Add(corners / 3);
+  Statistics& statistics = countedIn ? *countedIn : FrameStatistics();
+  ++statistics.drawCalls;
+  statistics.triangles += corners / 3;
 }
 
 }  // namespace
@@ -152,5 +157,7 @@ void DrawElements(std::size_t firstIndex, std::size_t indexCount, std::size_t in
 }
 
 Statistics& FrameStatistics() { return Global<Statistics>(); }
+
+void CountInto(Statistics* statistics) { countedIn = statistics; }
 
 }  // namespace engine::gl

@@ -80,4 +80,7 @@ struct Statistics {
 /// Of the frame that is being drawn, or else the last one.
 Statistics& FrameStatistics();
 
+/// Where the calls of the calling thread are counted from now on; null for the frame's.
+void CountInto(Statistics* statistics);
+
 }  // namespace engine::gl

@@ -19,6 +19,7 @@
 #include "engine/render/shadow_map.h"
 #include "engine/render/smooth_target.h"
 #include "engine/render/surface_shader.h"
+#include "engine/render/world_painter.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine::render {
@@ -36,7 +37,10 @@ constexpr CallLimits kCanvasLimits{4, 2};
 constexpr Vec3 kCanvasSunDirection{0.17f, -0.45f, 0.88f};
 
 // Each shadow map is only quick for as long as it sees the same things.
-struct WorldShadows : ShadowMap {};
+struct WorldShadows : ShadowMap {
+  // While another thread draws with one map, the next picture's shadows go into the other.
+  WorldShadows() : ShadowMap(WorldPainter::Available()) {}
+};
 struct CanvasShadows : ShadowMap {};
 
 struct ScreenTarget : SmoothTarget {
@@ -71,34 +75,21 @@ Vec2i ScreenSize() {
   return {screen.width, screen.height};
 }
 
-/// Switches the scissor test off, and in the end puts it back as it was.
-class WithoutScissor {
- public:
-  WithoutScissor() : wasOn(glIsEnabled(GL_SCISSOR_TEST)) {
-    glGetIntegerv(GL_SCISSOR_BOX, box.data());
-    glDisable(GL_SCISSOR_TEST);
-  }
+void BindRows(GLuint target, RowSpan rows) { render::BindRows(target, rows, ScreenSize()); }
 
-  ~WithoutScissor() {
-    glScissor(box[0], box[1], box[2], box[3]);
-    (wasOn ? glEnable : glDisable)(GL_SCISSOR_TEST);
-  }
+/// What the frame's own context draws meshes with.
+struct OwnPainters : Painters {};
 
- private:
-  bool wasOn;
-  std::array<GLint, 4> box{};
+/// Draws the first camera's meshes on a thread of its own, where that is quicker. It is made after what it
+/// draws with, and so ends before.
+struct WorldThread {
+  std::unique_ptr<WorldPainter> painter = WorldPainter::Start();
+
+  /// Before the frame's context touches what it draws with.
+  void Finish() const {
+    if (painter) painter->Finish();
+  }
 };
-
-/// Binds the framebuffer with a viewport of the whole screen, and lets only those rows through.
-void BindRows(GLuint target, RowSpan rows) {
-  const Vec2i size = ScreenSize();
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, size.x, size.y);
-  if (rows.count < size.y) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, rows.first, size.x, rows.count);
-  }
-}
 
 /// The first half of drawing a list: brings the shadows up to date. Leaves the framebuffer that was bound
 /// bound, with a viewport of the whole screen.
@@ -106,7 +97,7 @@ void UpdateShadows(const DrawList& list, const Lighting& lighting, ShadowMap& sh
                    std::size_t callLimit) {
   const WithoutScissor unclipped;
   const GLuint target = Query(GL_DRAW_FRAMEBUFFER_BINDING);
-  MeshBatcher& batcher = Global<MeshBatcher>();
+  MeshBatcher& batcher = Global<OwnPainters>().batcher;
   batcher.FreeUnusedMeshes();
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -118,42 +109,12 @@ void UpdateShadows(const DrawList& list, const Lighting& lighting, ShadowMap& sh
   glDisable(GL_CULL_FACE);
 }
 
-/// The second half: draws the list into the rows of the bound framebuffer, over that colour.
-void PaintMeshes(DrawList& list, Color background, const Lighting& lighting, const ShadowMap& shadows,
-                 std::size_t callLimit, RowSpan rows) {
-  const WithoutScissor unclipped;
-  BindRows(Query(GL_DRAW_FRAMEBUFFER_BINDING), rows);
-  glClearColor(background.r, background.g, background.b, background.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  MeshBatcher& batcher = Global<MeshBatcher>();
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
-  // Triangles come last first, and of two in one plane the mesh's earlier one shows.
-  glDepthFunc(GL_LEQUAL);
-  Global<SurfaceShader>().Use(list.view, lighting, shadows);
-  batcher.Draw(list.opaque, callLimit);
-
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  std::ranges::sort(list.blended, {},
-                    [](const MeshItem& item) { return std::pair(item.queue, -item.distance); });
-  batcher.DrawInOrder(list.blended);
-  glDisable(GL_CULL_FACE);
-  Global<EffectPainter>().Draw(list);
-
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-}
-
 /// Draws the list into the bound framebuffer, over that colour. Other rows stay as they are.
 void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows, CallLimits limits,
            RowSpan rows) {
   UpdateShadows(list, lighting, shadows, limits.shadows);
-  PaintMeshes(list, background, lighting, shadows, limits.opaque, rows);
+  PaintMeshes(list, background, lighting, shadows.Snapshot(), limits.opaque, rows, ScreenSize(),
+              Global<OwnPainters>());
 }
 
 /// Starts the list with what the renderers on the camera's layers show.
@@ -189,6 +150,45 @@ void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, S
   Global<OverlayTarget>().Bind(ScreenSize(), true);
   Paint(list, kClear, lighting, shadows, limits, {low.y, high.y - low.y});
   Global<OverlayTarget>().BlendOnto(destination, low, high);
+}
+
+/// Hands the first camera's meshes and effects over to the world's thread, if there is one, with copies of
+/// what the next frame changes; else draws them into the bound screen target.
+void PaintWorld(Color background, RowSpan rows) {
+  DrawList& list = Global<DrawList>();
+  const ShadowSnapshot shadows = Global<WorldShadows>().Snapshot();
+  const std::unique_ptr<WorldPainter>& painter = Global<WorldThread>().painter;
+  if (!painter) {
+    PaintMeshes(list, background, WorldLighting(), shadows, kWorldLimits.opaque, rows, ScreenSize(),
+                Global<OwnPainters>());
+    return;
+  }
+
+  const ScreenTarget& target = Global<ScreenTarget>();
+  WorldJob job{.background = background,
+               .lighting = WorldLighting(),
+               .shadows = shadows,
+               .callLimit = kWorldLimits.opaque,
+               .rows = rows,
+               .screen = ScreenSize(),
+               .colorBuffer = target.ColorBuffer(),
+               .depthBuffer = target.DepthBuffer(),
+               .generation = target.Generation()};
+  job.list.view = list.view;
+  std::swap(job.list.opaque, list.opaque);
+  std::swap(job.list.blended, list.blended);
+  std::swap(job.list.effects, list.effects);
+  const std::size_t count = job.list.opaque.size() + job.list.blended.size();
+  job.matrices.reserve(count);
+  job.meshes.reserve(count);
+  for (std::vector<MeshItem>* items : {&job.list.opaque, &job.list.blended}) {
+    Global<OwnPainters>().batcher.Resolve(*items);
+    for (MeshItem& item : *items) {
+      item.matrix = &job.matrices.emplace_back(*item.matrix);
+      item.mesh = &job.meshes.emplace_back(*item.mesh);
+    }
+  }
+  painter->Paint(std::move(job));
 }
 
 /// The first camera's picture. The last one is shown first if the screen has changed size under it.
@@ -234,10 +234,7 @@ void DrawWorld(const Camera& camera, bool first) {
     const Color background = camera.clearColor.WithAlpha(1);
     if (prepared.anything) {
       Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
-      if (prepared.rows.count > 0) {
-        PaintMeshes(Global<DrawList>(), background, WorldLighting(), Global<WorldShadows>(),
-                    kWorldLimits.opaque, prepared.rows);
-      }
+      if (prepared.rows.count > 0) PaintWorld(background, prepared.rows);
       Global<ScreenTarget>().destination = destination;
     } else {
       DrawBackground(background);
@@ -248,12 +245,15 @@ void DrawWorld(const Camera& camera, bool first) {
   DrawList& list = Global<DrawList>();
   Gather(list, camera);
   if (list.HasMeshes() || !list.effects.empty()) {
+    // Its shadows go into the map that the first camera's picture may still be drawn with.
+    Global<WorldThread>().Finish();
     PaintOver(list, camera, WorldLighting(), Global<WorldShadows>(), kWorldLimits);
   }
 }
 
 void DrawBackground(Color background) {
   ScreenTarget& target = ScreenPicture();
+  Global<WorldThread>().Finish();
   const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
   Global<ChangedRows>().Forget();
@@ -284,6 +284,7 @@ void EndInterface() {
 }
 
 void ShowPicture() {
+  Global<WorldThread>().Finish();
   const WithoutScissor unclipped;
   ScreenTarget& world = Global<ScreenTarget>();
   if (world.destination) world.CopyTo(*std::exchange(world.destination, std::nullopt));
@@ -291,6 +292,13 @@ void ShowPicture() {
   if (const auto destination = std::exchange(interface.destination, std::nullopt)) {
     interface.layer->LayOnto(*destination, {}, interface.layer->Size());
   }
+}
+
+void DrawWorldOnItsOwnThread(bool allowed) {
+  WorldThread& thread = Global<WorldThread>();
+  thread.Finish();
+  if (!allowed) thread.painter.reset();
+  if (allowed && !thread.painter) thread.painter = WorldPainter::Start();
 }
 
 void ForgetKeptPictures() {
@@ -311,7 +319,7 @@ void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers) {
   } else {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Global<EffectPainter>().Draw(list);
+    Global<OwnPainters>().effects.Draw(list);
     glDisable(GL_BLEND);
   }
 }

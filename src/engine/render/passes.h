@@ -44,6 +44,10 @@ void ShowPicture();
 /// clipped by the scissor test if that is on.
 void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers);
 
+/// Whether the first camera's meshes may be drawn on a thread of their own, which is the case from the start
+/// where that is quicker. The pictures are the same.
+void DrawWorldOnItsOwnThread(bool allowed);
+
 /// The next frame draws its pictures and their shadows whole, as if nothing had been kept from the last.
 void ForgetKeptPictures();
 
