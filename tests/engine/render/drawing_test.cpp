@@ -247,7 +247,7 @@ TEST_F(DrawingTest, TheWorldDrawnOnAThreadOfItsOwnLooksTheSame) {
     DrawFrame();
     return surface.ReadPixels();
   };
-  for (const Vec3 place : {Vec3(0, 1, 0), Vec3(-3, 1, 4)}) {
+  for (const Vec3& place : {Vec3(0, 1, 0), Vec3(-3, 1, 4)}) {
     cube.Transform().SetPosition(place);
     const platform::Picture threaded = picture(true);
     EXPECT_EQ(threaded.rgba, picture(false).rgba);
