@@ -81,6 +81,24 @@ class DrawingTest : protected WithSurface, public EngineTest {
     return At(point);
   }
 
+  /// A lit cube on the ground, a blended one and a puff, seen from above at a slant; gives the lit cube.
+  MeshRenderer& PutLitScene() {
+    camera.orthographic = false;
+    camera.Transform().SetPosition({0, 30, -20});
+    camera.Transform().SetEulerAngles({55, 0, 0});
+    Put(Tile(), {}, std::make_shared<Material>("Ground", kWhite)).Transform().SetLocalScale(Vec3(10));
+    MeshRenderer& cube = Put(LiddedCube(), {0, 1, 0}, std::make_shared<Material>("Lit", kRed));
+    cube.Transform().SetLocalScale(Vec3(3));
+    auto glass = std::make_shared<Material>("Glass", kBlue.WithAlpha(0.5f));
+    glass->SetBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);
+    Put(LiddedCube(), {4, 2, 2}, glass);
+    auto& puff = Spawn<ParticleSystem>();
+    puff.bursts = {{0, 3}};
+    puff.size = {2};
+    Frame();
+    return cube;
+  }
+
   Camera& camera = Spawn<Camera>();
 };
 
@@ -227,20 +245,7 @@ TEST_F(DrawingTest, ParticlesTakeTheirMaterialsTintAndGlowingLinesAddLight) {
 
 TEST_F(DrawingTest, TheWorldDrawnOnAThreadOfItsOwnLooksTheSame) {
   ASSERT_TRUE(render::WorldPainter::Available());
-  camera.orthographic = false;
-  camera.Transform().SetPosition({0, 30, -20});
-  camera.Transform().SetEulerAngles({55, 0, 0});
-  Put(Tile(), {}, std::make_shared<Material>("Ground", kWhite)).Transform().SetLocalScale(Vec3(10));
-  MeshRenderer& cube = Put(LiddedCube(), {0, 1, 0}, std::make_shared<Material>("Lit", kRed));
-  cube.Transform().SetLocalScale(Vec3(3));
-  auto glass = std::make_shared<Material>("Glass", kBlue.WithAlpha(0.5f));
-  glass->SetBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);
-  Put(LiddedCube(), {4, 2, 2}, glass);
-  auto& puff = Spawn<ParticleSystem>();
-  puff.bursts = {{0, 3}};
-  puff.size = {2};
-  Frame();
-
+  MeshRenderer& cube = PutLitScene();
   const auto picture = [&](bool ownThread) {
     render::DrawWorldOnItsOwnThread(ownThread);
     render::ForgetKeptPictures();
@@ -260,6 +265,28 @@ TEST_F(DrawingTest, TheWorldDrawnOnAThreadOfItsOwnLooksTheSame) {
   DrawFrame();
   const platform::Picture kept = surface.ReadPixels();
   EXPECT_EQ(kept.rgba, picture(false).rgba);
+}
+
+TEST_F(DrawingTest, PicturesThatTheWorldsThreadDrawsAheadShowEachPlaceInTurn) {
+  ASSERT_TRUE(render::WorldPainter::Available());
+  MeshRenderer& cube = PutLitScene();
+  // Back and forth, and still: each of the two pictures that take turns must follow every change.
+  const std::vector<Vec3> places{{0, 1, 0}, {-3, 1, 4}, {-3, 1, 4}, {2, 1, -2}, {0, 1, 0}, {-3, 1, 4}};
+  std::vector<std::vector<std::uint8_t>> shown;
+  const auto show = [&] { shown.push_back(surface.ReadPixels().rgba); };
+  for (const Vec3& place : places) {
+    cube.Transform().SetPosition(place);
+    DrawFrame(show);
+  }
+  DrawFrame(show);
+
+  render::DrawWorldOnItsOwnThread(false);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    cube.Transform().SetPosition(places[i]);
+    render::ForgetKeptPictures();
+    DrawFrame();
+    EXPECT_EQ(shown[i + 1], surface.ReadPixels().rgba) << i;
+  }
 }
 
 TEST_F(DrawingTest, CanvasMeshesCoverThePictureAndAreOnlyTestedAmongThemselves) {
