@@ -47,8 +47,7 @@ class HandOver {
  private:
   static constexpr std::size_t kTriangles = 8000;
 
-  bool inSoftware =
-      std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+  bool inSoftware = InSoftware();
   std::size_t waiting = 0;
 };
 
@@ -157,6 +156,10 @@ void DrawElements(std::size_t firstIndex, std::size_t indexCount, std::size_t in
 }
 
 Statistics& FrameStatistics() { return Global<Statistics>(); }
+
+bool InSoftware() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 void CountInto(Statistics* statistics) { countedIn = statistics; }
 

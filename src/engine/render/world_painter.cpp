@@ -1,7 +1,6 @@
 #include "engine/render/world_painter.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -13,10 +12,6 @@ namespace {
 SharedContextMaker& Maker() {
   static SharedContextMaker maker;
   return maker;
-}
-
-bool InSoftware() {
-  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
 void Await(void* fence) {
@@ -79,7 +74,7 @@ void PaintMeshes(DrawList& list, Color background, const Lighting& lighting, con
   glDisable(GL_BLEND);
 }
 
-bool WorldPainter::Available() { return Maker() && InSoftware(); }
+bool WorldPainter::Available() { return Maker() && gl::InSoftware(); }
 
 std::unique_ptr<WorldPainter> WorldPainter::Start() {
   if (!Available()) return nullptr;
