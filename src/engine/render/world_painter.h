@@ -111,7 +111,6 @@ class WorldPainter {
   };
 
   void Run();
-  void Draw(Handed& handed);
 
   std::unique_ptr<SharedContext> context;
   std::mutex mutex;
