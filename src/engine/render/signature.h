@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -11,7 +12,8 @@ namespace engine::render {
 template <class T>
 std::uint64_t Signature(const T& value, std::uint64_t seed) {
   std::array<std::uint64_t, (sizeof(T) + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t)> words{};
-  std::memcpy(words.data(), &value, sizeof(T));
+  // Through its bytes, which may be read whatever the type.
+  std::memcpy(words.data(), reinterpret_cast<const std::byte*>(&value), sizeof(T));
   for (const auto word : words) {
     seed = (seed ^ word) * 0x9E3779B97F4A7C15;
     seed ^= seed >> 29;
