@@ -43,9 +43,23 @@ struct WorldShadows : ShadowMap {
 };
 struct CanvasShadows : ShadowMap {};
 
-struct ScreenTarget : SmoothTarget {
-  /// Where the picture goes once it has been drawn.
+/// A picture of the first camera.
+struct WorldPicture : SmoothTarget {
+  /// Where it goes once it has been drawn.
   std::optional<GLuint> destination;
+  /// The job of the world's thread that draws it last, if any.
+  WorldPainter::Ticket ticket = 0;
+  /// What it keeps from the last time it was drawn.
+  ChangedRows changes;
+};
+
+/// The world's thread draws into two pictures in turn, so that it can go on with the next while the last
+/// is shown; without it there is one.
+struct WorldPictures {
+  std::array<WorldPicture, 2> pictures;
+  std::size_t drawn = 0;  ///< The one that the frame draws into.
+
+  WorldPicture& Drawn() { return pictures.at(drawn); }
 };
 struct OverlayTarget : SmoothTarget {};
 
@@ -62,6 +76,7 @@ struct PreparedWorld {
   const Camera* camera = nullptr;
   bool anything = false;  ///< When there is nothing, the background is all.
   RowSpan rows;           ///< Those of the picture that are drawn again.
+  bool handed = false;    ///< To the world's thread, which draws those rows.
 };
 
 GLint Query(GLenum state) {
@@ -152,19 +167,19 @@ void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, S
   Global<OverlayTarget>().BlendOnto(destination, low, high);
 }
 
-/// Hands the first camera's meshes and effects over to the world's thread, if there is one, with copies of
-/// what the next frame changes; else draws them into the bound screen target.
+/// Draws the first camera's meshes and effects into the bound picture.
 void PaintWorld(Color background, RowSpan rows) {
+  PaintMeshes(Global<DrawList>(), background, WorldLighting(), Global<WorldShadows>().Snapshot(),
+              kWorldLimits.opaque, rows, ScreenSize(), Global<OwnPainters>());
+  Global<WorldPictures>().Drawn().ticket = 0;
+}
+
+/// Hands the first camera's meshes and effects over to the world's thread, with copies of what the next
+/// frame changes, to be drawn into the frame's picture.
+void HandOverWorld(Color background, RowSpan rows) {
   DrawList& list = Global<DrawList>();
   const ShadowSnapshot shadows = Global<WorldShadows>().Snapshot();
-  const std::unique_ptr<WorldPainter>& painter = Global<WorldThread>().painter;
-  if (!painter) {
-    PaintMeshes(list, background, WorldLighting(), shadows, kWorldLimits.opaque, rows, ScreenSize(),
-                Global<OwnPainters>());
-    return;
-  }
-
-  const ScreenTarget& target = Global<ScreenTarget>();
+  WorldPicture& target = Global<WorldPictures>().Drawn();
   WorldJob job{.background = background,
                .lighting = WorldLighting(),
                .shadows = shadows,
@@ -188,14 +203,18 @@ void PaintWorld(Color background, RowSpan rows) {
       item.mesh = &job.meshes.emplace_back(*item.mesh);
     }
   }
-  painter->Paint(std::move(job));
+  target.ticket = Global<WorldThread>().painter->Paint(std::move(job));
 }
 
-/// The first camera's picture. The last one is shown first if the screen has changed size under it.
-ScreenTarget& ScreenPicture() {
-  ScreenTarget& target = Global<ScreenTarget>();
-  if (target.destination && target.Size() != ScreenSize()) ShowPicture();
-  return target;
+/// The first camera's picture. The last ones are shown first if the screen has changed size under them.
+WorldPicture& ScreenPicture() {
+  WorldPicture& picture = Global<WorldPictures>().Drawn();
+  if (picture.Size() != ScreenSize()) {
+    ShowPicture();
+    // Its buffers are about to be made again.
+    Global<WorldThread>().Finish();
+  }
+  return picture;
 }
 
 }  // namespace
@@ -205,12 +224,14 @@ void PrepareWorld(const Camera& camera) {
   prepared = {.camera = &camera};
   DrawList& list = Global<DrawList>();
   Gather(list, camera);
-  ScreenTarget& target = ScreenPicture();
+  const bool ownThread = Global<WorldThread>().painter != nullptr;
+  if (ownThread) Global<WorldPictures>().drawn ^= 1;
+  WorldPicture& target = ScreenPicture();
   if (!list.HasMeshes() && list.effects.empty()) return;
 
   prepared.anything = true;
   const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
-  ChangedRows& changes = Global<ChangedRows>();
+  ChangedRows& changes = target.changes;
   if (!target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0)) changes.Forget();
   prepared.rows = changes.Find(list, WorldLighting(), camera.clearColor.WithAlpha(1), ScreenSize());
   if (prepared.rows.count < ScreenSize().y) {
@@ -221,8 +242,14 @@ void PrepareWorld(const Camera& camera) {
     std::erase_if(list.opaque, elsewhere);
     std::erase_if(list.blended, elsewhere);
   }
-  if (prepared.rows.count > 0)
+  if (prepared.rows.count > 0) {
     UpdateShadows(list, WorldLighting(), Global<WorldShadows>(), kWorldLimits.shadows);
+    // The thread begins at once, while the last picture may still be drawn and shown.
+    if (ownThread) {
+      HandOverWorld(camera.clearColor.WithAlpha(1), prepared.rows);
+      prepared.handed = true;
+    }
+  }
   BindRows(destination, {0, ScreenSize().y});
 }
 
@@ -233,9 +260,10 @@ void DrawWorld(const Camera& camera, bool first) {
     const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
     const Color background = camera.clearColor.WithAlpha(1);
     if (prepared.anything) {
-      Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
-      if (prepared.rows.count > 0) PaintWorld(background, prepared.rows);
-      Global<ScreenTarget>().destination = destination;
+      WorldPicture& picture = Global<WorldPictures>().Drawn();
+      picture.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
+      if (prepared.rows.count > 0 && !prepared.handed) PaintWorld(background, prepared.rows);
+      picture.destination = destination;
     } else {
       DrawBackground(background);
     }
@@ -252,11 +280,12 @@ void DrawWorld(const Camera& camera, bool first) {
 }
 
 void DrawBackground(Color background) {
-  ScreenTarget& target = ScreenPicture();
+  WorldPicture& target = ScreenPicture();
   Global<WorldThread>().Finish();
   const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
-  Global<ChangedRows>().Forget();
+  target.changes.Forget();
+  target.ticket = 0;
   const WithoutScissor unclipped;
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -284,10 +313,21 @@ void EndInterface() {
 }
 
 void ShowPicture() {
-  Global<WorldThread>().Finish();
   const WithoutScissor unclipped;
-  ScreenTarget& world = Global<ScreenTarget>();
-  if (world.destination) world.CopyTo(*std::exchange(world.destination, std::nullopt));
+  WorldPictures& world = Global<WorldPictures>();
+  const WorldThread& thread = Global<WorldThread>();
+  // The older first.
+  for (const std::size_t which : {world.drawn ^ 1, world.drawn}) {
+    WorldPicture& picture = world.pictures.at(which);
+    const auto destination = std::exchange(picture.destination, std::nullopt);
+    if (!destination) continue;
+    if (thread.painter && picture.ticket) {
+      thread.painter->Await(picture.ticket);
+    } else {
+      thread.Finish();
+    }
+    picture.CopyTo(*destination);
+  }
   InterfaceTarget& interface = Global<InterfaceTarget>();
   if (const auto destination = std::exchange(interface.destination, std::nullopt)) {
     interface.layer->LayOnto(*destination, {}, interface.layer->Size());
@@ -297,12 +337,14 @@ void ShowPicture() {
 void DrawWorldOnItsOwnThread(bool allowed) {
   WorldThread& thread = Global<WorldThread>();
   thread.Finish();
+  // Another thread counts its jobs afresh.
+  for (WorldPicture& picture : Global<WorldPictures>().pictures) picture.ticket = 0;
   if (!allowed) thread.painter.reset();
   if (allowed && !thread.painter) thread.painter = WorldPainter::Start();
 }
 
 void ForgetKeptPictures() {
-  Global<ChangedRows>().Forget();
+  for (WorldPicture& picture : Global<WorldPictures>().pictures) picture.changes.Forget();
   Global<WorldShadows>().Forget();
   Global<CanvasShadows>().Forget();
 }

@@ -15,7 +15,8 @@ class Renderer;
 namespace engine::render {
 
 /// The first half of drawing the first camera of a frame: gathers what it shows, finds what has changed
-/// and brings its shadows up to date. It draws nothing into the bound framebuffer, which it leaves bound.
+/// and brings its shadows up to date; where the world is drawn on a thread of its own, it hands it over.
+/// It draws nothing into the bound framebuffer, which it leaves bound.
 void PrepareWorld(const Camera& camera);
 
 /// The renderers on the camera's layers, with shadows. The first camera of a frame replaces the picture:

@@ -14,7 +14,7 @@ SharedContextMaker& Maker() {
   return maker;
 }
 
-void Await(void* fence) {
+void AwaitFence(void* fence) {
   const auto sync = static_cast<GLsync>(fence);
   glClientWaitSync(sync, 0, GL_TIMEOUT_IGNORED);
   glDeleteSync(sync);
@@ -92,28 +92,52 @@ WorldPainter::~WorldPainter() {
   }
   changed.notify_all();
   thread.join();
-  if (done) glDeleteSync(static_cast<GLsync>(done));
+  for (const Drawn& job : drawn) glDeleteSync(static_cast<GLsync>(job.fence));
 }
 
-void WorldPainter::Paint(WorldJob job) {
+WorldPainter::Ticket WorldPainter::Paint(WorldJob job) {
   void* ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
+  Ticket ticket = 0;
   {
     const std::scoped_lock lock(mutex);
-    waiting.emplace(Handed{std::move(job), ready});
-    busy = true;
+    waiting.push_back({std::move(job), ready});
+    ticket = ++handed;
   }
   changed.notify_all();
+  return ticket;
 }
 
-void WorldPainter::Finish() {
+void WorldPainter::Await(Ticket ticket) {
   std::unique_lock lock(mutex);
-  changed.wait(lock, [this] { return !busy; });
-  const gl::Statistics calls = std::exchange(counted, {});
-  gl::FrameStatistics().drawCalls += calls.drawCalls;
-  gl::FrameStatistics().triangles += calls.triangles;
-  if (done) Await(std::exchange(done, nullptr));
+  changed.wait(lock, [&] { return finished >= std::min(ticket, handed); });
+  void* last = nullptr;
+  while (!drawn.empty() && drawn.front().ticket <= ticket) {
+    const Drawn& job = drawn.front();
+    gl::FrameStatistics().drawCalls += job.calls.drawCalls;
+    gl::FrameStatistics().triangles += job.calls.triangles;
+    if (last) glDeleteSync(static_cast<GLsync>(last));
+    last = job.fence;
+    drawn.pop_front();
+  }
+  // Its context draws in order: once the last is drawn, so are those before.
+  if (last) AwaitFence(last);
   if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+}
+
+unsigned WorldPainter::Framebuffers::For(const WorldJob& job) {
+  const auto known = std::ranges::find_if(kept, [&](const Kept& framebuffer) {
+    return framebuffer.colorBuffer == job.colorBuffer && framebuffer.generation == job.generation;
+  });
+  if (known != kept.end()) return known->framebuffer->Name();
+  // A job draws into one of two targets, each of which may have been made again since.
+  if (kept.size() >= 2) kept.erase(kept.begin());
+  const gl::Framebuffer& framebuffer =
+      *kept.emplace_back(job.colorBuffer, job.generation, std::make_unique<gl::Framebuffer>()).framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, job.colorBuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, job.depthBuffer);
+  return framebuffer.Name();
 }
 
 void WorldPainter::Run() {
@@ -121,36 +145,28 @@ void WorldPainter::Run() {
   {
     // Made, used and deleted in this thread's context.
     std::unique_ptr<Painters> painters;
-    std::unique_ptr<gl::Framebuffer> framebuffer;
-    int generation = 0;
+    Framebuffers framebuffers;
     std::unique_lock lock(mutex);
     while (true) {
-      changed.wait(lock, [this] { return waiting || quitting; });
-      if (!waiting) break;
-      Handed handed = std::move(*waiting);
-      waiting.reset();
+      changed.wait(lock, [this] { return !waiting.empty() || quitting; });
+      if (waiting.empty()) break;
+      Handed handed = std::move(waiting.front());
+      waiting.pop_front();
       lock.unlock();
 
       std::exception_ptr failed;
-      void* finished = nullptr;
+      void* fence = nullptr;
       gl::Statistics calls;
       try {
-        Await(handed.ready);
+        AwaitFence(handed.ready);
         const WorldJob& job = handed.job;
         if (!painters) painters = std::make_unique<Painters>();
-        if (!framebuffer || generation != job.generation) {
-          framebuffer = std::make_unique<gl::Framebuffer>();
-          generation = job.generation;
-          glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->Name());
-          glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, job.colorBuffer);
-          glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, job.depthBuffer);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->Name());
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.For(job));
         gl::CountInto(&calls);
         PaintMeshes(handed.job.list, job.background, job.lighting, job.shadows, job.callLimit, job.rows,
                     job.screen, *painters);
         gl::CountInto(nullptr);
-        finished = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
       } catch (...) {
         gl::CountInto(nullptr);
@@ -160,12 +176,9 @@ void WorldPainter::Run() {
       handed = {};
 
       lock.lock();
-      if (done) glDeleteSync(static_cast<GLsync>(done));
-      done = finished;
-      counted.drawCalls += calls.drawCalls;
-      counted.triangles += calls.triangles;
+      ++finished;
+      if (fence) drawn.push_back({finished, fence, calls});
       if (failed) failure = failed;
-      busy = false;
       changed.notify_all();
     }
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -96,13 +98,19 @@ class WorldPainter {
   WorldPainter(const WorldPainter&) = delete;
   WorldPainter& operator=(const WorldPainter&) = delete;
 
-  /// Takes the job over. Whatever the calling context did before is done when it begins to draw. The job
-  /// before must have been finished.
-  void Paint(WorldJob job);
+  /// Counts the jobs from 1, in the order in which they are handed over.
+  using Ticket = std::uint64_t;
 
-  /// Waits until the last job is drawn, so that the calling context can read its target. Passes on what it
-  /// failed with. Adds its calls to those of the calling thread.
-  void Finish();
+  /// Takes the job over, to be drawn after those before. Whatever the calling context did before is done
+  /// when it begins to draw.
+  Ticket Paint(WorldJob job);
+
+  /// Waits until that job and those before are drawn, so that the calling context can read their targets.
+  /// Passes on what they failed with. Adds their calls to those of the calling thread.
+  void Await(Ticket ticket);
+
+  /// Waits until every job is drawn, as `Await` does.
+  void Finish() { Await(handed); }
 
  private:
   struct Handed {
@@ -110,16 +118,36 @@ class WorldPainter {
     void* ready;  ///< The fence after which it may begin.
   };
 
+  struct Drawn {
+    Ticket ticket;
+    void* fence;  ///< After its last command.
+    gl::Statistics calls;
+  };
+
+  /// This thread's own, on the buffers of the targets that its jobs draw into.
+  class Framebuffers {
+   public:
+    unsigned For(const WorldJob& job);
+
+   private:
+    struct Kept {
+      unsigned colorBuffer;
+      int generation;
+      std::unique_ptr<gl::Framebuffer> framebuffer;
+    };
+    std::vector<Kept> kept;
+  };
+
   void Run();
 
   std::unique_ptr<SharedContext> context;
   std::mutex mutex;
   std::condition_variable changed;
-  std::optional<Handed> waiting;
-  bool busy = false;
+  std::deque<Handed> waiting;
+  Ticket handed = 0;
+  Ticket finished = 0;
   bool quitting = false;
-  void* done = nullptr;  ///< The fence after the last job that was drawn.
-  gl::Statistics counted;
+  std::deque<Drawn> drawn;  ///< Not yet awaited.
   std::exception_ptr failure;
   std::thread thread;
 };
