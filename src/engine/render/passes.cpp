@@ -96,8 +96,9 @@ void BindRows(GLuint target, RowSpan rows) { render::BindRows(target, rows, Scre
 struct OwnPainters : Painters {};
 
 /// Draws the first camera's meshes on a thread of its own, where that is quicker. It is made after what it
-/// draws with, and so ends before.
+/// draws with, and ends before that and the pictures that it draws into.
 struct WorldThread {
+  WorldPictures pictures;
   std::unique_ptr<WorldPainter> painter = WorldPainter::Start();
 
   /// Before the frame's context touches what it draws with.
@@ -171,7 +172,7 @@ void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, S
 void PaintWorld(Color background, RowSpan rows) {
   PaintMeshes(Global<DrawList>(), background, WorldLighting(), Global<WorldShadows>().Snapshot(),
               kWorldLimits.opaque, rows, ScreenSize(), Global<OwnPainters>());
-  Global<WorldPictures>().Drawn().ticket = 0;
+  Global<WorldThread>().pictures.Drawn().ticket = 0;
 }
 
 /// Hands the first camera's meshes and effects over to the world's thread, with copies of what the next
@@ -179,7 +180,7 @@ void PaintWorld(Color background, RowSpan rows) {
 void HandOverWorld(Color background, RowSpan rows) {
   DrawList& list = Global<DrawList>();
   const ShadowSnapshot shadows = Global<WorldShadows>().Snapshot();
-  WorldPicture& target = Global<WorldPictures>().Drawn();
+  WorldPicture& target = Global<WorldThread>().pictures.Drawn();
   WorldJob job{.background = background,
                .lighting = WorldLighting(),
                .shadows = shadows,
@@ -208,7 +209,7 @@ void HandOverWorld(Color background, RowSpan rows) {
 
 /// The first camera's picture. The last ones are shown first if the screen has changed size under them.
 WorldPicture& ScreenPicture() {
-  WorldPicture& picture = Global<WorldPictures>().Drawn();
+  WorldPicture& picture = Global<WorldThread>().pictures.Drawn();
   if (picture.Size() != ScreenSize()) {
     ShowPicture();
     // Its buffers are about to be made again.
@@ -225,7 +226,7 @@ void PrepareWorld(const Camera& camera) {
   DrawList& list = Global<DrawList>();
   Gather(list, camera);
   const bool ownThread = Global<WorldThread>().painter != nullptr;
-  if (ownThread) Global<WorldPictures>().drawn ^= 1;
+  if (ownThread) Global<WorldThread>().pictures.drawn ^= 1;
   WorldPicture& target = ScreenPicture();
   if (!list.HasMeshes() && list.effects.empty()) return;
 
@@ -260,7 +261,7 @@ void DrawWorld(const Camera& camera, bool first) {
     const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
     const Color background = camera.clearColor.WithAlpha(1);
     if (prepared.anything) {
-      WorldPicture& picture = Global<WorldPictures>().Drawn();
+      WorldPicture& picture = Global<WorldThread>().pictures.Drawn();
       picture.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
       if (prepared.rows.count > 0 && !prepared.handed) PaintWorld(background, prepared.rows);
       picture.destination = destination;
@@ -314,7 +315,7 @@ void EndInterface() {
 
 void ShowPicture() {
   const WithoutScissor unclipped;
-  WorldPictures& world = Global<WorldPictures>();
+  WorldPictures& world = Global<WorldThread>().pictures;
   const WorldThread& thread = Global<WorldThread>();
   // The older first.
   for (const std::size_t which : {world.drawn ^ 1, world.drawn}) {
@@ -338,13 +339,13 @@ void DrawWorldOnItsOwnThread(bool allowed) {
   WorldThread& thread = Global<WorldThread>();
   thread.Finish();
   // Another thread counts its jobs afresh.
-  for (WorldPicture& picture : Global<WorldPictures>().pictures) picture.ticket = 0;
+  for (WorldPicture& picture : Global<WorldThread>().pictures.pictures) picture.ticket = 0;
   if (!allowed) thread.painter.reset();
   if (allowed && !thread.painter) thread.painter = WorldPainter::Start();
 }
 
 void ForgetKeptPictures() {
-  for (WorldPicture& picture : Global<WorldPictures>().pictures) picture.changes.Forget();
+  for (WorldPicture& picture : Global<WorldThread>().pictures.pictures) picture.changes.Forget();
   Global<WorldShadows>().Forget();
   Global<CanvasShadows>().Forget();
 }
