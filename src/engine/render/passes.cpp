@@ -95,11 +95,13 @@ void BindRows(GLuint target, RowSpan rows) { render::BindRows(target, rows, Scre
 /// What the frame's own context draws meshes with.
 struct OwnPainters : Painters {};
 
-/// Draws the first camera's meshes on a thread of its own, where that is quicker. It is made after what it
-/// draws with, and ends before that and the pictures that it draws into.
+/// Draws the first camera's meshes on a thread of its own, once that is asked for. It is made after what it
+/// draws with, and ends before that and the pictures that it draws into. It is not asked for by the game:
+/// the software rasteriser lets one context look into what another is drawing without asking it, and now
+/// and then that meets what the other is changing, which crashes the game.
 struct WorldThread {
   WorldPictures pictures;
-  std::unique_ptr<WorldPainter> painter = WorldPainter::Start();
+  std::unique_ptr<WorldPainter> painter;
 
   /// Before the frame's context touches what it draws with.
   void Finish() const {

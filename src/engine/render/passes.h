@@ -45,8 +45,9 @@ void ShowPicture();
 /// clipped by the scissor test if that is on.
 void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers);
 
-/// Whether the first camera's meshes may be drawn on a thread of their own, which is the case from the start
-/// where that is quicker. The pictures are the same.
+/// Whether the first camera's meshes may be drawn on a thread of their own, where that is quicker: not from
+/// the start, since on the software rasteriser two threads that draw at once now and then crash it. The
+/// pictures are the same.
 void DrawWorldOnItsOwnThread(bool allowed);
 
 /// The next frame draws its pictures and their shadows whole, as if nothing had been kept from the last.

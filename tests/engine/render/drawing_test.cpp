@@ -270,6 +270,7 @@ TEST_F(DrawingTest, TheWorldDrawnOnAThreadOfItsOwnLooksTheSame) {
 TEST_F(DrawingTest, PicturesThatTheWorldsThreadDrawsAheadShowEachPlaceInTurn) {
   ASSERT_TRUE(render::WorldPainter::Available());
   MeshRenderer& cube = PutLitScene();
+  render::DrawWorldOnItsOwnThread(true);
   // Back and forth, and still: each of the two pictures that take turns must follow every change.
   const std::vector<Vec3> places{{0, 1, 0}, {-3, 1, 4}, {-3, 1, 4}, {2, 1, -2}, {0, 1, 0}, {-3, 1, 4}};
   std::vector<std::vector<std::uint8_t>> shown;
