@@ -17,8 +17,8 @@ void DrawFrame(const std::function<void()>& showLast) {
   const ScreenInfo screen = CurrentScreen();
   glViewport(0, 0, screen.width, screen.height);
 
-  // The last frame's picture is shown only once the shadows of this one are on their way, and its world
-  // too where that has a thread of its own: meanwhile a software rasteriser finishes the last.
+  // The last frame's picture is shown only once the shadows of this one are on their way: meanwhile a
+  // software rasteriser finishes it.
   GLint destination = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
   const auto beginInterface = [destination] { render::BeginInterface(destination); };

@@ -13,8 +13,6 @@ class Camera;
 
 namespace engine::render {
 
-struct CachedMesh;
-
 /// A surface as the shader reads it.
 struct Style {
   Rgba color;
@@ -32,10 +30,6 @@ struct MeshItem {
   int queue;
   bool mirrored;
   std::uint8_t hiddenFaces;  ///< As `MeshRenderer::hiddenFaces`.
-
-  /// Once `MeshBatcher::Resolve` has found it: the mesh as it is drawn, and its number there.
-  const CachedMesh* cached = nullptr;
-  std::size_t slot = 0;
 };
 
 struct EffectVertex {

@@ -47,19 +47,15 @@ class HandOver {
  private:
   static constexpr std::size_t kTriangles = 8000;
 
-  bool inSoftware = InSoftware();
+  bool inSoftware =
+      std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
   std::size_t waiting = 0;
 };
 
-/// Each thread that draws has a context of its own, with a rasteriser of its own to feed.
-thread_local Statistics* countedIn = nullptr;
-
 void Count(std::size_t corners) {
-  thread_local HandOver handOver;
-  handOver.Add(corners / 3);
-  Statistics& statistics = countedIn ? *countedIn : FrameStatistics();
-  ++statistics.drawCalls;
-  statistics.triangles += corners / 3;
+  Global<HandOver>().Add(corners / 3);
+  ++FrameStatistics().drawCalls;
+  FrameStatistics().triangles += corners / 3;
 }
 
 }  // namespace
@@ -156,11 +152,5 @@ void DrawElements(std::size_t firstIndex, std::size_t indexCount, std::size_t in
 }
 
 Statistics& FrameStatistics() { return Global<Statistics>(); }
-
-bool InSoftware() {
-  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
-}
-
-void CountInto(Statistics* statistics) { countedIn = statistics; }
 
 }  // namespace engine::gl

@@ -80,10 +80,4 @@ struct Statistics {
 /// Of the frame that is being drawn, or else the last one.
 Statistics& FrameStatistics();
 
-/// Whether the current context draws on the software rasteriser.
-bool InSoftware();
-
-/// Where the calls of the calling thread are counted from now on; null for the frame's.
-void CountInto(Statistics* statistics);
-
 }  // namespace engine::gl

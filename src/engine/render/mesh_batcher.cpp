@@ -71,18 +71,6 @@ void MeshBatcher::DrawInOrder(std::span<const MeshItem> items) {
   DrawMerged();
 }
 
-void MeshBatcher::Resolve(std::span<MeshItem> items) {
-  vertexArray.Bind();
-  for (MeshItem& item : items) {
-    item.slot = cache.SlotOf(*item.mesh);
-    item.cached = &cache[item.slot];
-  }
-}
-
-const CachedMesh& MeshBatcher::Cached(const MeshItem& item) {
-  return item.cached ? *item.cached : cache[cache.SlotOf(*item.mesh)];
-}
-
 void MeshBatcher::GroupByMesh(std::span<const MeshItem> items) {
   for (Group& group : groups) group.items.clear();
   for (const MeshItem& item : items) {
@@ -91,11 +79,10 @@ void MeshBatcher::GroupByMesh(std::span<const MeshItem> items) {
       Merge(item);
       continue;
     }
-    const std::size_t slot = item.cached ? item.slot : cache.SlotOf(*item.mesh);
+    const std::size_t slot = cache.SlotOf(*item.mesh);
     if (slot >= groups.size()) groups.resize(slot + 1);
     Group& group = groups[slot];
     group.slot = slot;
-    group.mesh = item.cached ? item.cached : &cache[slot];
     group.top = group.items.empty() ? item.bounds.max.y : std::max(group.top, item.bounds.max.y);
     group.items.push_back(&item);
   }
@@ -103,13 +90,13 @@ void MeshBatcher::GroupByMesh(std::span<const MeshItem> items) {
   used.clear();
   for (Group& group : groups) {
     if (group.items.empty()) continue;
-    group.vertices = group.items.size() * group.mesh->vertices.size();
+    group.vertices = group.items.size() * cache[group.slot].vertices.size();
     used.push_back(&group);
   }
 }
 
 void MeshBatcher::Merge(const MeshItem& item) {
-  const CachedMesh& cached = Cached(item);
+  const CachedMesh& cached = cache[cache.SlotOf(*item.mesh)];
   const glm::mat3 linear(*item.matrix);
   const Vec3 origin((*item.matrix)[3]);
   const glm::mat3 forNormals = glm::mat3(glm::cross(linear[1], linear[2]), glm::cross(linear[2], linear[0]),
@@ -154,7 +141,7 @@ void MeshBatcher::DrawMerged() {
 }
 
 void MeshBatcher::DrawInstanced(const Group& group) const {
-  const CachedMesh& cached = *group.mesh;
+  const CachedMesh& cached = cache[group.slot];
   glBindBuffer(GL_ARRAY_BUFFER, cached.vertexBuffer.Name());
   PointAtVertices();
 

@@ -42,11 +42,6 @@ class MeshBatcher {
   /// In the given order, with one call.
   void DrawInOrder(std::span<const MeshItem> items);
 
-  /// Finds the items' meshes in the cache, uploading those that are new. Another batcher, which may be on
-  /// another thread with a context of its own, can then draw the items without this one's cache, for as
-  /// long as somebody holds their meshes.
-  void Resolve(std::span<MeshItem> items);
-
   void FreeUnusedMeshes() { cache.Sweep(); }
 
  private:
@@ -59,7 +54,6 @@ class MeshBatcher {
   /// The items of one mesh.
   struct Group {
     std::size_t slot = 0;
-    const CachedMesh* mesh = nullptr;
     std::vector<const MeshItem*> items;
     std::size_t vertices = 0;
     float top = 0;
@@ -68,7 +62,6 @@ class MeshBatcher {
   };
 
   void GroupByMesh(std::span<const MeshItem> items);
-  const CachedMesh& Cached(const MeshItem& item);
   void Merge(const MeshItem& item);
   void DrawMerged();
   void DrawInstanced(const Group& group) const;

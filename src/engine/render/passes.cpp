@@ -19,7 +19,6 @@
 #include "engine/render/shadow_map.h"
 #include "engine/render/smooth_target.h"
 #include "engine/render/surface_shader.h"
-#include "engine/render/world_painter.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine::render {
@@ -37,29 +36,12 @@ constexpr CallLimits kCanvasLimits{4, 2};
 constexpr Vec3 kCanvasSunDirection{0.17f, -0.45f, 0.88f};
 
 // Each shadow map is only quick for as long as it sees the same things.
-struct WorldShadows : ShadowMap {
-  // While another thread draws with one map, the next picture's shadows go into the other.
-  WorldShadows() : ShadowMap(WorldPainter::Available()) {}
-};
+struct WorldShadows : ShadowMap {};
 struct CanvasShadows : ShadowMap {};
 
-/// A picture of the first camera.
-struct WorldPicture : SmoothTarget {
-  /// Where it goes once it has been drawn.
+struct ScreenTarget : SmoothTarget {
+  /// Where the picture goes once it has been drawn.
   std::optional<GLuint> destination;
-  /// The job of the world's thread that draws it last, if any.
-  WorldPainter::Ticket ticket = 0;
-  /// What it keeps from the last time it was drawn.
-  ChangedRows changes;
-};
-
-/// The world's thread draws into two pictures in turn, so that it can go on with the next while the last
-/// is shown; without it there is one.
-struct WorldPictures {
-  std::array<WorldPicture, 2> pictures;
-  std::size_t drawn = 0;  ///< The one that the frame draws into.
-
-  WorldPicture& Drawn() { return pictures.at(drawn); }
 };
 struct OverlayTarget : SmoothTarget {};
 
@@ -76,7 +58,6 @@ struct PreparedWorld {
   const Camera* camera = nullptr;
   bool anything = false;  ///< When there is nothing, the background is all.
   RowSpan rows;           ///< Those of the picture that are drawn again.
-  bool handed = false;    ///< To the world's thread, which draws those rows.
 };
 
 GLint Query(GLenum state) {
@@ -90,24 +71,34 @@ Vec2i ScreenSize() {
   return {screen.width, screen.height};
 }
 
-void BindRows(GLuint target, RowSpan rows) { render::BindRows(target, rows, ScreenSize()); }
-
-/// What the frame's own context draws meshes with.
-struct OwnPainters : Painters {};
-
-/// Draws the first camera's meshes on a thread of its own, once that is asked for. It is made after what it
-/// draws with, and ends before that and the pictures that it draws into. It is not asked for by the game:
-/// the software rasteriser lets one context look into what another is drawing without asking it, and now
-/// and then that meets what the other is changing, which crashes the game.
-struct WorldThread {
-  WorldPictures pictures;
-  std::unique_ptr<WorldPainter> painter;
-
-  /// Before the frame's context touches what it draws with.
-  void Finish() const {
-    if (painter) painter->Finish();
+/// Switches the scissor test off, and in the end puts it back as it was.
+class WithoutScissor {
+ public:
+  WithoutScissor() : wasOn(glIsEnabled(GL_SCISSOR_TEST)) {
+    glGetIntegerv(GL_SCISSOR_BOX, box.data());
+    glDisable(GL_SCISSOR_TEST);
   }
+
+  ~WithoutScissor() {
+    glScissor(box[0], box[1], box[2], box[3]);
+    (wasOn ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  }
+
+ private:
+  bool wasOn;
+  std::array<GLint, 4> box{};
 };
+
+/// Binds the framebuffer with a viewport of the whole screen, and lets only those rows through.
+void BindRows(GLuint target, RowSpan rows) {
+  const Vec2i size = ScreenSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, size.x, size.y);
+  if (rows.count < size.y) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, rows.first, size.x, rows.count);
+  }
+}
 
 /// The first half of drawing a list: brings the shadows up to date. Leaves the framebuffer that was bound
 /// bound, with a viewport of the whole screen.
@@ -115,7 +106,7 @@ void UpdateShadows(const DrawList& list, const Lighting& lighting, ShadowMap& sh
                    std::size_t callLimit) {
   const WithoutScissor unclipped;
   const GLuint target = Query(GL_DRAW_FRAMEBUFFER_BINDING);
-  MeshBatcher& batcher = Global<OwnPainters>().batcher;
+  MeshBatcher& batcher = Global<MeshBatcher>();
   batcher.FreeUnusedMeshes();
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -127,12 +118,42 @@ void UpdateShadows(const DrawList& list, const Lighting& lighting, ShadowMap& sh
   glDisable(GL_CULL_FACE);
 }
 
+/// The second half: draws the list into the rows of the bound framebuffer, over that colour.
+void PaintMeshes(DrawList& list, Color background, const Lighting& lighting, const ShadowMap& shadows,
+                 std::size_t callLimit, RowSpan rows) {
+  const WithoutScissor unclipped;
+  BindRows(Query(GL_DRAW_FRAMEBUFFER_BINDING), rows);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  MeshBatcher& batcher = Global<MeshBatcher>();
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  // Triangles come last first, and of two in one plane the mesh's earlier one shows.
+  glDepthFunc(GL_LEQUAL);
+  Global<SurfaceShader>().Use(list.view, lighting, shadows);
+  batcher.Draw(list.opaque, callLimit);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  std::ranges::sort(list.blended, {},
+                    [](const MeshItem& item) { return std::pair(item.queue, -item.distance); });
+  batcher.DrawInOrder(list.blended);
+  glDisable(GL_CULL_FACE);
+  Global<EffectPainter>().Draw(list);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+}
+
 /// Draws the list into the bound framebuffer, over that colour. Other rows stay as they are.
 void Paint(DrawList& list, Color background, const Lighting& lighting, ShadowMap& shadows, CallLimits limits,
            RowSpan rows) {
   UpdateShadows(list, lighting, shadows, limits.shadows);
-  PaintMeshes(list, background, lighting, shadows.Snapshot(), limits.opaque, rows, ScreenSize(),
-              Global<OwnPainters>());
+  PaintMeshes(list, background, lighting, shadows, limits.opaque, rows);
 }
 
 /// Starts the list with what the renderers on the camera's layers show.
@@ -170,54 +191,11 @@ void PaintOver(DrawList& list, const Camera& camera, const Lighting& lighting, S
   Global<OverlayTarget>().BlendOnto(destination, low, high);
 }
 
-/// Draws the first camera's meshes and effects into the bound picture.
-void PaintWorld(Color background, RowSpan rows) {
-  PaintMeshes(Global<DrawList>(), background, WorldLighting(), Global<WorldShadows>().Snapshot(),
-              kWorldLimits.opaque, rows, ScreenSize(), Global<OwnPainters>());
-  Global<WorldThread>().pictures.Drawn().ticket = 0;
-}
-
-/// Hands the first camera's meshes and effects over to the world's thread, with copies of what the next
-/// frame changes, to be drawn into the frame's picture.
-void HandOverWorld(Color background, RowSpan rows) {
-  DrawList& list = Global<DrawList>();
-  const ShadowSnapshot shadows = Global<WorldShadows>().Snapshot();
-  WorldPicture& target = Global<WorldThread>().pictures.Drawn();
-  WorldJob job{.background = background,
-               .lighting = WorldLighting(),
-               .shadows = shadows,
-               .callLimit = kWorldLimits.opaque,
-               .rows = rows,
-               .screen = ScreenSize(),
-               .colorBuffer = target.ColorBuffer(),
-               .depthBuffer = target.DepthBuffer(),
-               .generation = target.Generation()};
-  job.list.view = list.view;
-  std::swap(job.list.opaque, list.opaque);
-  std::swap(job.list.blended, list.blended);
-  std::swap(job.list.effects, list.effects);
-  const std::size_t count = job.list.opaque.size() + job.list.blended.size();
-  job.matrices.reserve(count);
-  job.meshes.reserve(count);
-  for (std::vector<MeshItem>* items : {&job.list.opaque, &job.list.blended}) {
-    Global<OwnPainters>().batcher.Resolve(*items);
-    for (MeshItem& item : *items) {
-      item.matrix = &job.matrices.emplace_back(*item.matrix);
-      item.mesh = &job.meshes.emplace_back(*item.mesh);
-    }
-  }
-  target.ticket = Global<WorldThread>().painter->Paint(std::move(job));
-}
-
-/// The first camera's picture. The last ones are shown first if the screen has changed size under them.
-WorldPicture& ScreenPicture() {
-  WorldPicture& picture = Global<WorldThread>().pictures.Drawn();
-  if (picture.Size() != ScreenSize()) {
-    ShowPicture();
-    // Its buffers are about to be made again.
-    Global<WorldThread>().Finish();
-  }
-  return picture;
+/// The first camera's picture. The last one is shown first if the screen has changed size under it.
+ScreenTarget& ScreenPicture() {
+  ScreenTarget& target = Global<ScreenTarget>();
+  if (target.destination && target.Size() != ScreenSize()) ShowPicture();
+  return target;
 }
 
 }  // namespace
@@ -227,14 +205,12 @@ void PrepareWorld(const Camera& camera) {
   prepared = {.camera = &camera};
   DrawList& list = Global<DrawList>();
   Gather(list, camera);
-  const bool ownThread = Global<WorldThread>().painter != nullptr;
-  if (ownThread) Global<WorldThread>().pictures.drawn ^= 1;
-  WorldPicture& target = ScreenPicture();
+  ScreenTarget& target = ScreenPicture();
   if (!list.HasMeshes() && list.effects.empty()) return;
 
   prepared.anything = true;
   const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
-  ChangedRows& changes = target.changes;
+  ChangedRows& changes = Global<ChangedRows>();
   if (!target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0)) changes.Forget();
   prepared.rows = changes.Find(list, WorldLighting(), camera.clearColor.WithAlpha(1), ScreenSize());
   if (prepared.rows.count < ScreenSize().y) {
@@ -245,14 +221,8 @@ void PrepareWorld(const Camera& camera) {
     std::erase_if(list.opaque, elsewhere);
     std::erase_if(list.blended, elsewhere);
   }
-  if (prepared.rows.count > 0) {
+  if (prepared.rows.count > 0)
     UpdateShadows(list, WorldLighting(), Global<WorldShadows>(), kWorldLimits.shadows);
-    // The thread begins at once, while the last picture may still be drawn and shown.
-    if (ownThread) {
-      HandOverWorld(camera.clearColor.WithAlpha(1), prepared.rows);
-      prepared.handed = true;
-    }
-  }
   BindRows(destination, {0, ScreenSize().y});
 }
 
@@ -263,10 +233,12 @@ void DrawWorld(const Camera& camera, bool first) {
     const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
     const Color background = camera.clearColor.WithAlpha(1);
     if (prepared.anything) {
-      WorldPicture& picture = Global<WorldThread>().pictures.Drawn();
-      picture.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
-      if (prepared.rows.count > 0 && !prepared.handed) PaintWorld(background, prepared.rows);
-      picture.destination = destination;
+      Global<ScreenTarget>().Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
+      if (prepared.rows.count > 0) {
+        PaintMeshes(Global<DrawList>(), background, WorldLighting(), Global<WorldShadows>(),
+                    kWorldLimits.opaque, prepared.rows);
+      }
+      Global<ScreenTarget>().destination = destination;
     } else {
       DrawBackground(background);
     }
@@ -276,19 +248,15 @@ void DrawWorld(const Camera& camera, bool first) {
   DrawList& list = Global<DrawList>();
   Gather(list, camera);
   if (list.HasMeshes() || !list.effects.empty()) {
-    // Its shadows go into the map that the first camera's picture may still be drawn with.
-    Global<WorldThread>().Finish();
     PaintOver(list, camera, WorldLighting(), Global<WorldShadows>(), kWorldLimits);
   }
 }
 
 void DrawBackground(Color background) {
-  WorldPicture& target = ScreenPicture();
-  Global<WorldThread>().Finish();
+  ScreenTarget& target = ScreenPicture();
   const GLuint destination = Query(GL_DRAW_FRAMEBUFFER_BINDING);
   target.Bind(ScreenSize(), Query(GL_ALPHA_BITS) > 0);
-  target.changes.Forget();
-  target.ticket = 0;
+  Global<ChangedRows>().Forget();
   const WithoutScissor unclipped;
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -317,37 +285,16 @@ void EndInterface() {
 
 void ShowPicture() {
   const WithoutScissor unclipped;
-  WorldPictures& world = Global<WorldThread>().pictures;
-  const WorldThread& thread = Global<WorldThread>();
-  // The older first.
-  for (const std::size_t which : {world.drawn ^ 1, world.drawn}) {
-    WorldPicture& picture = world.pictures.at(which);
-    const auto destination = std::exchange(picture.destination, std::nullopt);
-    if (!destination) continue;
-    if (thread.painter && picture.ticket) {
-      thread.painter->Await(picture.ticket);
-    } else {
-      thread.Finish();
-    }
-    picture.CopyTo(*destination);
-  }
+  ScreenTarget& world = Global<ScreenTarget>();
+  if (world.destination) world.CopyTo(*std::exchange(world.destination, std::nullopt));
   InterfaceTarget& interface = Global<InterfaceTarget>();
   if (const auto destination = std::exchange(interface.destination, std::nullopt)) {
     interface.layer->LayOnto(*destination, {}, interface.layer->Size());
   }
 }
 
-void DrawWorldOnItsOwnThread(bool allowed) {
-  WorldThread& thread = Global<WorldThread>();
-  thread.Finish();
-  // Another thread counts its jobs afresh.
-  for (WorldPicture& picture : Global<WorldThread>().pictures.pictures) picture.ticket = 0;
-  if (!allowed) thread.painter.reset();
-  if (allowed && !thread.painter) thread.painter = WorldPainter::Start();
-}
-
 void ForgetKeptPictures() {
-  for (WorldPicture& picture : Global<WorldThread>().pictures.pictures) picture.changes.Forget();
+  Global<ChangedRows>().Forget();
   Global<WorldShadows>().Forget();
   Global<CanvasShadows>().Forget();
 }
@@ -364,7 +311,7 @@ void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers) {
   } else {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Global<OwnPainters>().effects.Draw(list);
+    Global<EffectPainter>().Draw(list);
     glDisable(GL_BLEND);
   }
 }

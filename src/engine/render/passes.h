@@ -15,8 +15,7 @@ class Renderer;
 namespace engine::render {
 
 /// The first half of drawing the first camera of a frame: gathers what it shows, finds what has changed
-/// and brings its shadows up to date; where the world is drawn on a thread of its own, it hands it over.
-/// It draws nothing into the bound framebuffer, which it leaves bound.
+/// and brings its shadows up to date. It draws nothing into the bound framebuffer, which it leaves bound.
 void PrepareWorld(const Camera& camera);
 
 /// The renderers on the camera's layers, with shadows. The first camera of a frame replaces the picture:
@@ -44,11 +43,6 @@ void ShowPicture();
 /// For what stands on a canvas: lit from the viewer's upper left, depth-tested only among themselves, and
 /// clipped by the scissor test if that is on.
 void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers);
-
-/// Whether the first camera's meshes may be drawn on a thread of their own, where that is quicker: not from
-/// the start, since on the software rasteriser two threads that draw at once now and then crash it. The
-/// pictures are the same.
-void DrawWorldOnItsOwnThread(bool allowed);
 
 /// The next frame draws its pictures and their shadows whole, as if nothing had been kept from the last.
 void ForgetKeptPictures();

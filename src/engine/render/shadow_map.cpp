@@ -62,17 +62,12 @@ ShadowMap::Layer::Layer() {
   glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
 
-ShadowMap::ShadowMap(bool alternating)
-    : full(std::make_unique<Layer>()),
-      otherFull(alternating ? std::make_unique<Layer>() : nullptr),
-      program(std::string(MeshBatcher::kInputs).append(kCasterShader), kDepthOnly),
+ShadowMap::ShadowMap()
+    : program(std::string(MeshBatcher::kInputs).append(kCasterShader), kDepthOnly),
       clearProgram(kCoverShader, kDepthOnly),
       copyProgram(kCoverShader, kCopyDepth) {
-  for (Layer* layer : {full.get(), otherFull.get()}) {
-    if (!layer) continue;
-    layer->depths.Bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  }
+  full.depths.Bind();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   // Read texel by texel, and only to be copied.
   still.depths.Bind();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -82,12 +77,11 @@ ShadowMap::ShadowMap(bool alternating)
 
 void ShadowMap::Update(std::span<const MeshItem> casters, const Lighting& lighting, MeshBatcher& batcher,
                        std::size_t callLimit) {
-  if (otherFull) std::swap(full, otherFull);
   Fit(lighting);
   Sort(casters);
   still.FindChanges(*this, resting);
-  full->FindChanges(*this, all);
-  if (!still.Changed() && !full->Changed()) return;
+  full.FindChanges(*this, all);
+  if (!still.Changed() && !full.Changed()) return;
   glViewport(0, 0, kSize, kSize);
 
   if (still.Changed()) {
@@ -98,20 +92,19 @@ void ShadowMap::Update(std::span<const MeshItem> casters, const Lighting& lighti
     DrawCasters(redrawn, batcher, callLimit);
   }
 
-  if (full->Changed()) {
+  if (full.Changed()) {
     // A changed tile starts from what rests in it, which leaves only what moves to be drawn.
-    glBindFramebuffer(GL_FRAMEBUFFER, full->framebuffer.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, full.framebuffer.Name());
     copyProgram.Use();
     still.depths.Bind();
-    CoverChangedTiles(*full);
-    full->Touching(*this, casters, moving, redrawn);
+    CoverChangedTiles(full);
+    full.Touching(*this, casters, moving, redrawn);
     DrawCasters(redrawn, batcher, callLimit);
   }
 }
 
 void ShadowMap::Forget() {
-  for (Layer* layer : {full.get(), otherFull.get(), &still}) {
-    if (!layer) continue;
+  for (Layer* layer : {&full, &still}) {
     for (auto& row : layer->drawn) row.fill(1);
   }
   rests.clear();

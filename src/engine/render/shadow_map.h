@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -18,21 +17,12 @@ namespace engine::render {
 
 class MeshBatcher;
 
-/// What the surface shader reads of a shadow map, as it was after one update.
-struct ShadowSnapshot {
-  unsigned depths;  ///< A texture.
-  Mat4 toMap;       ///< From the world to the map's coordinates and depths, each from 0 to 1.
-  float texelSize;  ///< In world units.
-};
-
 /// Depths as the sun sees them. Most of a town stands still, so the map is kept from frame to frame, and
 /// only the tiles in which a caster came, went or moved are drawn again. What has rested for a while is
 /// kept in a second map as well, which such a tile starts from, so that only what moves is drawn into it.
 class ShadowMap {
  public:
-  /// With `alternating`, each update draws into the other of two maps, so that the last one can still be
-  /// read meanwhile, by a rasteriser that is still drawing with it.
-  explicit ShadowMap(bool alternating = false);
+  ShadowMap();
 
   /// Needs the depth test on and the scissor test off. Changes the framebuffer, the viewport, the program
   /// and the texture bound to unit 0.
@@ -42,7 +32,13 @@ class ShadowMap {
   /// The next update draws the whole map again, as if nothing had been kept.
   void Forget();
 
-  ShadowSnapshot Snapshot() const { return {full->depths.Name(), toMap, texelSize}; }
+  const gl::Texture& Depths() const { return full.depths; }
+
+  /// From the world to the map's coordinates and depths, each from 0 to 1.
+  const Mat4& Matrix() const { return toMap; }
+
+  /// In world units.
+  float TexelSize() const { return texelSize; }
 
   static constexpr int kSize = 1024;
 
@@ -91,9 +87,8 @@ class ShadowMap {
   void CoverChangedTiles(const Layer& layer);
   void DrawCasters(std::span<const MeshItem> casters, MeshBatcher& batcher, std::size_t callLimit);
 
-  std::unique_ptr<Layer> full;       ///< Of all casters: the one that surfaces are shaded with.
-  std::unique_ptr<Layer> otherFull;  ///< When alternating, the next update's.
-  Layer still;                       ///< Of the casters that have rested for a while.
+  Layer full;   ///< Of all casters: the one that surfaces are shaded with.
+  Layer still;  ///< Of the casters that have rested for a while.
   gl::Program program;
   gl::Program clearProgram;
   gl::Program copyProgram;

@@ -27,7 +27,6 @@ bool SmoothTarget::Bind(Vec2i newSize, bool withAlpha) {
   if (size == newSize && hasAlpha == withAlpha) return true;
   size = newSize;
   hasAlpha = withAlpha;
-  ++generation;
   const auto attach = [this](const gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);

@@ -20,11 +20,6 @@ class SmoothTarget {
 
   Vec2i Size() const { return size; }
 
-  /// Which its buffers are, for a framebuffer of another context; they change with each new size.
-  unsigned ColorBuffer() const { return color.Name(); }
-  unsigned DepthBuffer() const { return depth.Name(); }
-  int Generation() const { return generation; }
-
   /// Replaces the picture in that framebuffer, and leaves it bound. GL demands that both have the same
   /// channels.
   void CopyTo(unsigned destination) const;
@@ -38,7 +33,6 @@ class SmoothTarget {
   gl::Renderbuffer depth;
   Vec2i size;
   bool hasAlpha = false;
-  int generation = 0;
   std::unique_ptr<Layer> overlay;
 };
 

@@ -96,18 +96,17 @@ constexpr float kShadowBlur = 0.6f;
 SurfaceShader::SurfaceShader()
     : program(std::string(MeshBatcher::kInputs).append(kVertexShader), kFragmentShader) {}
 
-void SurfaceShader::Use(const View& view, const Lighting& lighting, const ShadowSnapshot& shadows) const {
+void SurfaceShader::Use(const View& view, const Lighting& lighting, const ShadowMap& shadows) const {
   const auto setColor = [this](const char* name, Color c) {
     glUniform3f(program.Uniform(name), c.r, c.g, c.b);
   };
   program.Use();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadows.depths);
+  shadows.Depths().Bind();
   glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniformMatrix4fv(program.Uniform("toShadowMap"), 1, GL_FALSE, glm::value_ptr(shadows.toMap));
+  glUniformMatrix4fv(program.Uniform("toShadowMap"), 1, GL_FALSE, glm::value_ptr(shadows.Matrix()));
   glUniform4fv(program.Uniform("eye"), 1, glm::value_ptr(view.eye));
   glUniform3fv(program.Uniform("toSun"), 1, glm::value_ptr(Normalized(-lighting.sunDirection)));
-  glUniform1f(program.Uniform("shadowLift"), shadows.texelSize * kShadowLift);
+  glUniform1f(program.Uniform("shadowLift"), shadows.TexelSize() * kShadowLift);
   glUniform1f(program.Uniform("blur"), kShadowBlur / ShadowMap::kSize);
   setColor("sunColor", lighting.sunColor);
   setColor("skyColor", lighting.skyColor);

@@ -8,7 +8,7 @@ struct Lighting;
 
 namespace engine::render {
 
-struct ShadowSnapshot;
+class ShadowMap;
 struct View;
 
 /// The program that lights meshes. Light is worked out per vertex, once in the sun and once in the shade;
@@ -17,7 +17,7 @@ class SurfaceShader {
  public:
   SurfaceShader();
 
-  void Use(const View& view, const Lighting& lighting, const ShadowSnapshot& shadows) const;
+  void Use(const View& view, const Lighting& lighting, const ShadowMap& shadows) const;
 
  private:
   gl::Program program;

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/render/world_painter.h"
 
 #ifdef __SANITIZE_ADDRESS__
 /// Opening a window on X leaves a block of the desktop bus library's behind, which is not ours to free.
@@ -25,34 +24,6 @@ namespace {
 bool ShowsSomething(std::string_view driver) {
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
-
-/// A hidden window of its own, since a surface can be current on one thread only.
-class SharedContext final : public engine::render::SharedContext {
- public:
-  /// Shares the objects of the context that is current, and leaves that current.
-  SharedContext() : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
-    SDL_Window* const shown = SDL_GL_GetCurrentWindow();
-    const SDL_GLContext current = SDL_GL_GetCurrentContext();
-    window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-    if (!window) return;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    context.reset(SDL_GL_CreateContext(window.get()));
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(shown, current);
-  }
-
-  bool Made() const { return context != nullptr; }
-  void MakeCurrent() override { SDL_GL_MakeCurrent(window.get(), context.get()); }
-  void Release() override {
-    SDL_GL_MakeCurrent(window.get(), nullptr);
-    // What SDL keeps for a thread that it did not start.
-    SDL_TLSCleanup();
-  }
-
- private:
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
-  std::unique_ptr<void, void (*)(void*)> context;
-};
 
 }  // namespace
 
@@ -90,14 +61,6 @@ GlWindow::GlWindow(const char* title, int width, int height, unsigned flags)
   if (!window) FailWithoutGl();
   context.reset(SDL_GL_CreateContext(window.get()));
   if (!context) FailWithoutGl();
-  engine::render::SetSharedContextMaker([]() -> std::unique_ptr<engine::render::SharedContext> {
-    auto shared = std::make_unique<SharedContext>();
-    if (shared->Made()) return shared;
-    engine::log::Warning(fmt::format("No second context for drawing: {}", SDL_GetError()));
-    return nullptr;
-  });
 }
-
-GlWindow::~GlWindow() { engine::render::SetSharedContextMaker({}); }
 
 }  // namespace platform

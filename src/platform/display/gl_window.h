@@ -24,9 +24,6 @@ class GlWindow {
  public:
   /// `flags` are SDL's window flags. Throws `engine::LaunchError` when there is no such context.
   GlWindow(const char* title, int width, int height, unsigned flags);
-  ~GlWindow();
-  GlWindow(const GlWindow&) = delete;
-  GlWindow& operator=(const GlWindow&) = delete;
 
   SDL_Window* Handle() const { return window.get(); }
 

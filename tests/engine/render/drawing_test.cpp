@@ -5,7 +5,6 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/passes.h"
-#include "engine/render/world_painter.h"
 #include "support/engine_test.h"
 #include "support/with_surface.h"
 
@@ -79,24 +78,6 @@ class DrawingTest : protected WithSurface, public EngineTest {
   Pixel DrawAt(Vec3 point) {
     DrawFrame();
     return At(point);
-  }
-
-  /// A lit cube on the ground, a blended one and a puff, seen from above at a slant; gives the lit cube.
-  MeshRenderer& PutLitScene() {
-    camera.orthographic = false;
-    camera.Transform().SetPosition({0, 30, -20});
-    camera.Transform().SetEulerAngles({55, 0, 0});
-    Put(Tile(), {}, std::make_shared<Material>("Ground", kWhite)).Transform().SetLocalScale(Vec3(10));
-    MeshRenderer& cube = Put(LiddedCube(), {0, 1, 0}, std::make_shared<Material>("Lit", kRed));
-    cube.Transform().SetLocalScale(Vec3(3));
-    auto glass = std::make_shared<Material>("Glass", kBlue.WithAlpha(0.5f));
-    glass->SetBlend(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);
-    Put(LiddedCube(), {4, 2, 2}, glass);
-    auto& puff = Spawn<ParticleSystem>();
-    puff.bursts = {{0, 3}};
-    puff.size = {2};
-    Frame();
-    return cube;
   }
 
   Camera& camera = Spawn<Camera>();
@@ -237,57 +218,8 @@ TEST_F(DrawingTest, ParticlesTakeTheirMaterialsTintAndGlowingLinesAddLight) {
   EXPECT_GT(pixel.r, 245);
   EXPECT_EQ(pixel.g, 0);
   EXPECT_EQ(pixel.b, 255);
-  // Once the shadows, of which there may be two maps, are up to date.
-  DrawFrame();
   DrawFrame();
   EXPECT_EQ(gl::FrameStatistics().drawCalls, 1);
-}
-
-TEST_F(DrawingTest, TheWorldDrawnOnAThreadOfItsOwnLooksTheSame) {
-  ASSERT_TRUE(render::WorldPainter::Available());
-  MeshRenderer& cube = PutLitScene();
-  const auto picture = [&](bool ownThread) {
-    render::DrawWorldOnItsOwnThread(ownThread);
-    render::ForgetKeptPictures();
-    DrawFrame();
-    return surface.ReadPixels();
-  };
-  for (const Vec3& place : {Vec3(0, 1, 0), Vec3(-3, 1, 4)}) {
-    cube.Transform().SetPosition(place);
-    const platform::Picture threaded = picture(true);
-    EXPECT_EQ(threaded.rgba, picture(false).rgba);
-    EXPECT_NE(threaded.At(kSide / 2, kSide / 2), (Pixel{0, 0, 0, 255}));
-  }
-  // Kept rows are drawn again into the picture that the thread drew last.
-  render::DrawWorldOnItsOwnThread(true);
-  DrawFrame();
-  cube.Transform().SetPosition({2, 1, -2});
-  DrawFrame();
-  const platform::Picture kept = surface.ReadPixels();
-  EXPECT_EQ(kept.rgba, picture(false).rgba);
-}
-
-TEST_F(DrawingTest, PicturesThatTheWorldsThreadDrawsAheadShowEachPlaceInTurn) {
-  ASSERT_TRUE(render::WorldPainter::Available());
-  MeshRenderer& cube = PutLitScene();
-  render::DrawWorldOnItsOwnThread(true);
-  // Back and forth, and still: each of the two pictures that take turns must follow every change.
-  const std::vector<Vec3> places{{0, 1, 0}, {-3, 1, 4}, {-3, 1, 4}, {2, 1, -2}, {0, 1, 0}, {-3, 1, 4}};
-  std::vector<std::vector<std::uint8_t>> shown;
-  const auto show = [&] { shown.push_back(surface.ReadPixels().rgba); };
-  for (const Vec3& place : places) {
-    cube.Transform().SetPosition(place);
-    DrawFrame(show);
-  }
-  DrawFrame(show);
-
-  render::DrawWorldOnItsOwnThread(false);
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    cube.Transform().SetPosition(places[i]);
-    render::ForgetKeptPictures();
-    DrawFrame();
-    EXPECT_EQ(shown[i + 1], surface.ReadPixels().rgba) << i;
-  }
 }
 
 TEST_F(DrawingTest, CanvasMeshesCoverThePictureAndAreOnlyTestedAmongThemselves) {
