@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/bosses/bosses.h"
 #include "engine/core/global.h"
 #include "gameplay/enemies/enemy_base.h"
 
@@ -9,16 +10,9 @@ namespace content::bosses {
 
 using platform::Require;
 
-namespace {
-
-bool IsEnemy(PoolType type) { return type >= PoolType::Enemy_CactusBoss && type <= PoolType::CactusMinion; }
-
-}  // namespace
-
 void EnemyDesign::Validate() const {
-  Require(IsEnemy(type), "type must be an enemy");
-  Require(projectile >= PoolType::CactusProjectile && projectile <= PoolType::CactusMinionProjectile,
-          "projectile must be an enemy's projectile");
+  Require(FindSpecies(type) != nullptr,
+          engine::EnumName(type) + " is not an enemy: " + std::string(kWhereEnemiesAreDeclared));
   Require(health > 0 && shots > 0, "health and shots must be positive");
   Require(speed > 0 && animSpeed > 0 && projectileSpeed > 0, "speeds must be positive");
   for (const float period : {attackPeriod, spellPeriod}) {
@@ -27,10 +21,9 @@ void EnemyDesign::Validate() const {
 }
 
 void Bestiary::Validate() const {
-  for (const auto& member : engine::kEnumMembers<PoolType>) {
-    if (!IsEnemy(member.value)) continue;
-    Require(std::ranges::count(enemies, member.value, &EnemyDesign::type) == 1,
-            "enemies must list " + std::string(member.name) + " once");
+  for (const Species& species : AllSpecies()) {
+    Require(std::ranges::count(enemies, species.type, &EnemyDesign::type) == 1,
+            "enemies must list " + engine::EnumName(species.type) + " once");
   }
   Require(minionsPerSpell.x >= 0 && minionsPerSpell.y >= minionsPerSpell.x,
           "minionsPerSpell must be a range");

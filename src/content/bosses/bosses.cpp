@@ -1,6 +1,9 @@
 #include "content/bosses/bosses.h"
 
 #include <algorithm>
+#include <array>
+#include <concepts>
+#include <stdexcept>
 
 #include "content/bosses/bestiary.h"
 #include "content/bosses/enemy_clips.h"
@@ -52,35 +55,43 @@ EnemyBase& Add(SceneObject& root, const EnemyDesign& design, const Skeleton& ske
   return enemy;
 }
 
-struct Species {
-  PoolType type;
+/// What a row of the enemy table makes of an enemy, beside what it says of it.
+struct Kind {
+  Species species;
   Figure (*figure)();
   EnemyBase& (*addBehaviour)(SceneObject&, const EnemyDesign&, const Skeleton&);
 };
 
-constexpr Species kSpecies[] = {
-    {PoolType::Enemy_CactusBoss, Cactus, Add<CactusBoss>},
-    {PoolType::Enemy_DoggBoss, Dog, Add<DogBoss>},
-    {PoolType::Enemy_FireMageBoss, FireMage, Add<FireMageBoss>},
-    {PoolType::Enemy_GolemEarth, EarthGolem, Add<GolemBoss>},
-    {PoolType::Enemy_GolemFire, FireGolem, Add<GolemBoss>},
-    {PoolType::Enemy_GolemIce, IceGolem, Add<GolemBoss>},
-    {PoolType::Enemy_ImpBoss, Imp, Add<ImpBoss>},
-    {PoolType::Enemy_MoleRatBoss, MoleRat, Add<MoleBoss>},
-    {PoolType::Enemy_ScorpionBoss, Scorpion, Add<ScorpionBoss>},
-    {PoolType::Enemy_ShadowBoss, Shadow, Add<ShadowBoss>},
-    {PoolType::Enemy_SkeletonMageBoss, SkeletonMage, Add<SkeletonMageBoss>},
-    {PoolType::Enemy_SpiderBoss, Spider, Add<SpiderBoss>},
-    {PoolType::Enemy_WormBoss, Worm, Add<WormBoss>},
-    {PoolType::Enemy_WraithBoss, Wraith, Add<WraithBoss>},
-    {PoolType::CactusMinion, Cactling, Add<CactusMinion>},
-};
+#define BOSSES_KIND(pool, number, projectile, projectileNumber, figure, Behaviour)         \
+  Kind{{PoolType::pool, PoolType::projectile, std::derived_from<Behaviour, BossEnemyBase>, \
+        Behaviour::kThrows},                                                               \
+       figure,                                                                             \
+       Add<Behaviour>},
+constexpr Kind kKinds[] = {FOUNDATION_ENEMIES(BOSSES_KIND)};
+#undef BOSSES_KIND
 
-/// The row of that type in a table.
-const auto& RowOf(const auto& table, PoolType type) {
-  const auto row = std::ranges::find_if(table, [type](const auto& entry) { return entry.type == type; });
-  if (row == std::end(table)) throw std::invalid_argument(engine::EnumName(type) + " is not an enemy");
-  return *row;
+constexpr auto kSpecies = [] {
+  std::array<Species, std::size(kKinds)> all{};
+  std::ranges::transform(kKinds, all.begin(), &Kind::species);
+  return all;
+}();
+
+const Kind& KindOf(PoolType type) {
+  const auto kind = std::ranges::find(kKinds, type, [](const Kind& kind) { return kind.species.type; });
+  if (kind == std::end(kKinds)) {
+    throw std::invalid_argument(engine::EnumName(type) +
+                                " is not an enemy: " + std::string(kWhereEnemiesAreDeclared));
+  }
+  return *kind;
+}
+
+const EnemyDesign& DesignOf(PoolType type) {
+  const auto& enemies = TheBestiary().enemies;
+  const auto design = std::ranges::find(enemies, type, &EnemyDesign::type);
+  if (design == enemies.end()) {
+    throw std::invalid_argument(engine::EnumName(type) + " has no row in assets/bosses.json");
+  }
+  return *design;
 }
 
 engine::Action<> AddStrikeEffect(SceneObject& muzzle, Color aura, float size) {
@@ -137,12 +148,11 @@ FlashEffectItem Dress(const Skeleton& skeleton) {
   return looks;
 }
 
-void BuildEnemy(SceneObject& root, const EnemyDesign& design) {
+void BuildEnemy(SceneObject& root, const Kind& kind, const EnemyDesign& design) {
   constexpr float kBossEffectSize = 1.45f;
   constexpr float kMinionEffectSize = 0.5f;
-  const bool isBoss = design.type != PoolType::CactusMinion;
-  const Species& species = RowOf(kSpecies, design.type);
-  const Figure figure = species.figure();
+  const bool isBoss = kind.species.isBoss;
+  const Figure figure = kind.figure();
   const Skeleton skeleton = AddSkeleton(root, engine::EnumName(design.type), figure);
   SceneObject& muzzle = Marker(root, "Muzzle", figure.muzzle);
 
@@ -156,9 +166,9 @@ void BuildEnemy(SceneObject& root, const EnemyDesign& design) {
     AddGroundRing(root);
   }
 
-  EnemyBase& enemy = species.addBehaviour(root, design, skeleton);
-  enemy.enemyType = design.type;
-  enemy.projectileType = design.projectile;
+  EnemyBase& enemy = kind.addBehaviour(root, design, skeleton);
+  enemy.enemyType = kind.species.type;
+  enemy.projectileType = kind.species.projectile;
   enemy.maxHealth = design.health;
   enemy.flashableItems = {Dress(skeleton)};
   enemy.projectileSpawnPoint = muzzle.Transform();
@@ -169,15 +179,16 @@ void BuildEnemy(SceneObject& root, const EnemyDesign& design) {
   enemy.castSpellWaitTime = design.spellPeriod;
 }
 
-void BuildProjectile(SceneObject& root, const EnemyDesign& thrower) {
+void BuildProjectile(SceneObject& root, const Kind& kind, const EnemyDesign& thrower) {
   auto& projectile = root.AddComponent<ProjectileBase>();
-  projectile.projectileType = thrower.projectile;
+  projectile.projectileType = kind.species.projectile;
   projectile.damage = thrower.projectileDamage;
   projectile.speed = thrower.projectileSpeed;
   root.AddComponent<engine::SphereCollider>().SetTrigger(true);
 
-  const auto shape = [&] { return RowOf(kSpecies, thrower.type).figure().projectile; };
-  engine::MeshRenderer& model = Prop(root, "Model", SharedMesh(engine::EnumName(thrower.projectile), shape));
+  const auto shape = [&] { return kind.figure().projectile; };
+  engine::MeshRenderer& model =
+      Prop(root, "Model", SharedMesh(engine::EnumName(kind.species.projectile), shape));
   model.castShadows = false;
   root.AddComponent<engine::Animator>().Add("Tumble", 0.6f).Looping().Spin(model.Transform(), {0, 0, 360});
   AddTrail(root, thrower.aura, thrower.aura, 0.6f, 0.22f);
@@ -186,16 +197,31 @@ void BuildProjectile(SceneObject& root, const EnemyDesign& thrower) {
 }  // namespace
 
 engine::Template BossTemplate(PoolType type) {
-  const EnemyDesign& design = RowOf(TheBestiary().enemies, type);
-  return {engine::EnumName(type), [design](SceneObject& root) { BuildEnemy(root, design); }};
+  const Kind& kind = KindOf(type);
+  const EnemyDesign& design = DesignOf(type);
+  return {engine::EnumName(type), [&kind, design](SceneObject& root) { BuildEnemy(root, kind, design); }};
 }
 
 void RegisterBosses(Catalog& catalog) {
-  for (const EnemyDesign& design : TheBestiary().enemies) {
-    catalog.AddPool(design.type, BossTemplate(design.type), 0);
-    const auto build = [design](SceneObject& root) { BuildProjectile(root, design); };
-    catalog.AddPool(design.projectile, {engine::EnumName(design.projectile), build}, 0);
+  for (const Kind& kind : kKinds) {
+    const PoolType projectile = kind.species.projectile;
+    catalog.AddPool(kind.species.type, BossTemplate(kind.species.type), 0);
+    const auto build = [&kind, design = DesignOf(kind.species.type)](SceneObject& root) {
+      BuildProjectile(root, kind, design);
+    };
+    catalog.AddPool(projectile, {engine::EnumName(projectile), build}, 0);
   }
 }
+
+namespace bosses {
+
+std::span<const Species> AllSpecies() { return kSpecies; }
+
+const Species* FindSpecies(PoolType type) {
+  const auto species = std::ranges::find(kSpecies, type, &Species::type);
+  return species == kSpecies.end() ? nullptr : &*species;
+}
+
+}  // namespace bosses
 
 }  // namespace content

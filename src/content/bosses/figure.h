@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/model.h"
+#include "foundation/framework/enemy_table.h"
 
 namespace content::bosses {
 
@@ -32,25 +33,9 @@ struct Figure {
   Model projectile;  ///< Flies along +z.
 };
 
-// Bipeds.
-Figure Cactus();
-Figure Cactling();
-Figure EarthGolem();
-Figure FireGolem();
-Figure IceGolem();
-Figure Imp();
-Figure SkeletonMage();
-
-// Beasts.
-Figure Dog();
-Figure MoleRat();
-Figure Scorpion();
-Figure Spider();
-Figure Worm();
-
-// Floaters.
-Figure FireMage();
-Figure Shadow();
-Figure Wraith();
+// The figure of every row of the enemy table.
+#define BOSSES_FIGURE(pool, number, projectile, projectileNumber, figure, ...) Figure figure();
+FOUNDATION_ENEMIES(BOSSES_FIGURE)
+#undef BOSSES_FIGURE
 
 }  // namespace content::bosses

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/bosses/bosses.h"
 #include "content/town/theme.h"
 
 namespace content::town {
@@ -21,6 +22,18 @@ bool Within(T value, T lowest, T highest) {
 }
 
 }  // namespace
+
+void Read(const platform::JsonReader& json, BossEntry& boss) {
+  const std::string& name = json.Text();
+  const auto type = engine::EnumFromName<PoolType>(name);
+  const bosses::Species* species = type ? bosses::FindSpecies(*type) : nullptr;
+  if (!species || !species->isBoss) {
+    json.Fail(fmt::format(
+        "{} is not a boss: {}, and the bosses among them have a behaviour that derives from BossEnemyBase",
+        name, bosses::kWhereEnemiesAreDeclared));
+  }
+  boss = *type;
+}
 
 void RailEntry::Validate() const {
   Require(Within(size.x, 20.f, 40.f) && Within(size.y, 20.f, 40.f), "size must be from 20 to 40");
@@ -40,10 +53,6 @@ void LevelFile::Validate() const {
   Require(Themes().themes.contains(theme), "unknown theme \"" + theme + '"');
   Require(Within(mortar, 0.f, 1.f), "mortar must be from 0 to 1");
   Require(!buildings.empty(), "buildings must not be empty");
-  for (const PoolType boss : bosses) {
-    Require(Within(boss, PoolType::Enemy_CactusBoss, PoolType::Enemy_WraithBoss),
-            engine::EnumName(boss) + " is not a boss");
-  }
   Require(std::ranges::count(cards, InventoryElementType::None) == 0, "None is not a card");
 }
 

@@ -46,11 +46,24 @@ struct SceneryEntry {
                   (std::vector<PondEntry>, ponds));
 };
 
+/// A boss that a level names by its pool. It converts to and from the pool type.
+struct BossEntry {
+  PoolType type = PoolType::Default;
+
+  BossEntry() = default;
+  BossEntry(PoolType type) : type(type) {}
+  operator PoolType() const { return type; }
+};
+
+/// The record reader finds this by the type. It refuses a name that is no boss's, and says where bosses are
+/// declared.
+void Read(const platform::JsonReader& json, BossEntry& boss);
+
 struct LevelFile {
   PLATFORM_FIELDS((LevelType, type, LevelType::Standard), (std::string, theme), (RailEntry, rail),
                   (float, mortar, 0.1f),  // The share of spare joints that hold: less gives bigger collapses.
                   (std::vector<BuildingEntry>, buildings), (SceneryEntry, scenery),
-                  (std::vector<PoolType>, bosses), (std::vector<InventoryElementType>, cards));
+                  (std::vector<BossEntry>, bosses), (std::vector<InventoryElementType>, cards));
   void Validate() const;
 };
 

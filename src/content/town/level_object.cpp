@@ -123,7 +123,7 @@ void AddBuilding(SceneObject& parent, const BuildingPlan& plan) {
 }
 
 /// Inactive, since a boss asks the rail for a point as soon as it is created.
-SceneObject& AddBosses(SceneObject& root, const TownPlan& town, const std::vector<PoolType>& types) {
+SceneObject& AddBosses(SceneObject& root, const TownPlan& town, const std::vector<BossEntry>& types) {
   SceneObject& bosses = Marker(root, "Bosses");
   bosses.SetActive(false);
   for (std::size_t i = 0; i < std::min(types.size(), town.freePoints.size()); ++i) {

@@ -7,6 +7,8 @@
 /// Once out of its pool, it jumps to the nearest free point again and again, and attacks on every landing.
 class CactusMinion final : public StandardEnemyBase {
  public:
+  static constexpr bool kThrows = true;
+
   float jumpSpeed = 1;     ///< Units per second.
   float jumpWaitTime = 1;  ///< Seconds from a landing to the next jump.
 

@@ -29,6 +29,8 @@ class EnemyBase : public engine::Component,
                   public IPooledObject {
  public:
   static constexpr float kNever = -1;  ///< As a period.
+  /// Whether its attack throws projectiles. A class whose attack does says so.
+  static constexpr bool kThrows = false;
 
   PoolType enemyType = PoolType::Default;
   PoolType projectileType = PoolType::Default;
@@ -58,7 +60,7 @@ class EnemyBase : public engine::Component,
   virtual void Attack();
   virtual void OnAttackFramePassed() = 0;
   virtual void OnAttackComplete() {}
-  virtual void CastSpeel() = 0;
+  virtual void CastSpeel() = 0;  ///< Casts its spell.
   /// A fan about the target point, all of it flying equally far.
   virtual void ThrowProjectile(engine::Vec3 targetPoint);
   virtual void Die();

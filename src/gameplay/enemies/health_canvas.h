@@ -26,7 +26,7 @@ class HealthCanvas final : public engine::Component {
   void OnCreate() override;
   void OnStep() override;
 
-  engine::Ref<engine::Transform> targetTR;
+  engine::Ref<engine::Transform> targetTR;  ///< The enemy's, which it follows.
   engine::Vec3 offset;
   engine::Vec3 fullScale;
   engine::Tween shrinking;

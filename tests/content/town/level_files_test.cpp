@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "content/bosses/bosses.h"
 #include "content/town/joints.h"
 #include "content/town/scenery.h"
 #include "playtest/temporary_folder.h"
@@ -165,7 +166,7 @@ TEST_F(LevelSetTest, ShowsAllThatTheGameHas) {
   EXPECT_EQ(themes.size(), Themes().themes.size());
   EXPECT_EQ(shapes.size(), engine::kEnumMembers<RailShape>.size());
   EXPECT_EQ(kinds.size(), engine::kEnumMembers<BuildingKind>.size());
-  EXPECT_EQ(bosses.size(), 14u);
+  EXPECT_EQ(bosses.size(), std::ranges::count_if(bosses::AllSpecies(), &bosses::Species::isBoss));
   EXPECT_EQ(cards.size(), 12u);
   EXPECT_LE(*sizes.begin(), 80u);
   EXPECT_GE(*sizes.rbegin(), 1200u);
@@ -200,7 +201,12 @@ TEST_F(LevelSetTest, RefusesAFaultyFileAndNamesTheField) {
       {R"({"theme": "meadow"})", "buildings must not be empty"},
       {R"({"theme": "meadow", "buildings": [{}, {"size": [1, 1, 1]}]})", "buildings[1]: size"},
       {R"({"theme": "meadow", "buildings": [{"palette": "plaid"}]})", "unknown palette"},
-      {R"({"theme": "meadow", "buildings": [{}], "bosses": ["Wagon"]})", "Wagon is not a boss"},
+      {R"({"theme": "meadow", "buildings": [{}], "bosses": ["Wagon"]})", "bosses[0]: Wagon is not a boss"},
+      {R"({"theme": "meadow", "buildings": [{}], "bosses": ["Enemy_GolemIce", "CactusMinion"]})",
+       "bosses[1]: CactusMinion is not a boss"},
+      {R"({"theme": "meadow", "buildings": [{}], "bosses": ["Enemy_Yeti"]})",
+       "Enemy_Yeti is not a boss: enemies are the rows of FOUNDATION_ENEMIES in "
+       "foundation/framework/enemy_table.h"},
   };
   const playtest::TemporaryFolder folder;
   for (const auto& [text, complaint] : cases) {

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "content/bosses/bestiary.h"
 #include "content/bosses/bosses.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
@@ -94,14 +93,13 @@ TEST_F(EnemiesTest, ABossWithoutPeriodsOnlyWalks) {
 
 TEST_F(EnemiesTest, EveryBossHaltsToAttackAndToCastWithAnEffectAndThenWalksOn) {
   Open(6);
-  const std::set throwers{PoolType::Enemy_CactusBoss, PoolType::Enemy_DoggBoss, PoolType::Enemy_FireMageBoss};
-  for (const auto& design : content::bosses::TheBestiary().enemies) {
-    if (design.type == PoolType::CactusMinion) continue;
-    SCOPED_TRACE(engine::EnumName(design.type));
+  for (const auto& species : content::bosses::AllSpecies()) {
+    if (!species.isBoss) continue;
+    SCOPED_TRACE(engine::EnumName(species.type));
     for (const EnemyState action : {EnemyState::Attack, EnemyState::CastSpell}) {
       const bool attacks = action == EnemyState::Attack;
       // The other period falls due in the middle of the action, and must be skipped.
-      EnemyBase& boss = Summon(design.type, attacks ? 0.4f : 0.7f, attacks ? 0.7f : 0.4f);
+      EnemyBase& boss = Summon(species.type, attacks ? 0.4f : 0.7f, attacks ? 0.7f : 0.4f);
       Until([&] { return boss.State() == action; });
       const Vec3 halt = boss.Transform().Position();
       bool threw = false;
@@ -117,7 +115,7 @@ TEST_F(EnemiesTest, EveryBossHaltsToAttackAndToCastWithAnEffectAndThenWalksOn) {
       });
       EXPECT_EQ(ClipOf(boss), "Walking");
       EXPECT_TRUE(sparkled);
-      EXPECT_EQ(threw, attacks && throwers.contains(design.type));
+      EXPECT_EQ(threw, attacks && species.throws);
 
       for (const auto& enemy : FindComponents<EnemyBase>()) enemy->TakeDamage(enemy->maxHealth, {});
       for (const auto& projectile : FindComponents<ProjectileBase>()) projectile->OnInteract();
@@ -267,10 +265,10 @@ TEST_F(EnemiesTest, EveryEnemyAndItsProjectileComeFromAPoolAndKeepToTheTriangleB
     }
     return count;
   };
-  for (const auto& design : content::bosses::TheBestiary().enemies) {
-    SCOPED_TRACE(engine::EnumName(design.type));
-    EXPECT_LE(triangles(design.type), design.type == PoolType::CactusMinion ? 400u : 1500u);
-    EXPECT_GT(triangles(design.projectile), 0u);
+  for (const auto& species : content::bosses::AllSpecies()) {
+    SCOPED_TRACE(engine::EnumName(species.type));
+    EXPECT_LE(triangles(species.type), species.isBoss ? 1500u : 400u);
+    EXPECT_GT(triangles(species.projectile), 0u);
   }
 }
 

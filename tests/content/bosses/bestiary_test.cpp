@@ -1,0 +1,45 @@
+#include "content/bosses/bestiary.h"
+
+#include <fmt/format.h>
+
+#include "content/bosses/bosses.h"
+#include "playtest/temporary_folder.h"
+#include "support/engine_test.h"
+#include "support/files.h"
+
+namespace content::bosses {
+namespace {
+
+using BestiaryTest = EngineTest;
+
+TEST_F(BestiaryTest, RefusesAFileThatLacksAnEnemyOrTunesAnotherPool) {
+  const std::string lastRow =
+      fmt::format(R"({{"type": "{}", "aura": "#FFFFFF"}})", engine::EnumName(AllSpecies().back().type));
+  std::string allButLast;
+  for (const Species& species : AllSpecies().first(AllSpecies().size() - 1)) {
+    allButLast += fmt::format(R"({{"type": "{}", "aura": "#FFFFFF"}}, )", engine::EnumName(species.type));
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"[" + allButLast + R"({"type": "Wagon", "aura": "#FFFFFF"}])",
+       "enemies[" + std::to_string(AllSpecies().size() - 1) +
+           "]: Wagon is not an enemy: " + std::string(kWhereEnemiesAreDeclared)},
+      {"[" + allButLast.substr(0, allButLast.size() - 2) + "]",
+       "enemies must list " + engine::EnumName(AllSpecies().back().type) + " once"},
+      {"[" + allButLast + lastRow + ", " + lastRow + "]",
+       "enemies must list " + engine::EnumName(AllSpecies().back().type) + " once"},
+  };
+  const playtest::TemporaryFolder folder;
+  for (const auto& [enemies, complaint] : cases) {
+    const auto path = folder.Path() / "bosses.json";
+    WriteFile(path, R"({"enemies": )" + enemies + "}");
+    try {
+      platform::LoadAuthoredFile<Bestiary>(path);
+      ADD_FAILURE() << enemies;
+    } catch (const engine::LaunchError& error) {
+      EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace content::bosses
