@@ -70,6 +70,19 @@ struct Kind {
 constexpr Kind kKinds[] = {FOUNDATION_ENEMIES(BOSSES_KIND)};
 #undef BOSSES_KIND
 
+/// Whether every pool has a number of its own, which a new row of the table may forget.
+constexpr bool PoolNumbersDiffer() {
+  const auto& pools = engine::kEnumMembers<PoolType>;
+  for (std::size_t i = 0; i < pools.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (pools[i].value == pools[j].value) return false;
+    }
+  }
+  return true;
+}
+static_assert(PoolNumbersDiffer(),
+              "two pools have the same number: give each row of FOUNDATION_ENEMIES its own");
+
 constexpr auto kSpecies = [] {
   std::array<Species, std::size(kKinds)> all{};
   std::ranges::transform(kKinds, all.begin(), &Kind::species);

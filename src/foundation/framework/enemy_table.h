@@ -4,12 +4,12 @@
 ///
 ///     ENEMY(pool, number, projectile's pool, number, figure, behaviour)
 ///
-/// Both pools become members of `PoolType`; their numbers are compared and stored, so a new row takes numbers
-/// that no other pool has (after 313 and 714). The figure is a function of `content::bosses` that answers
-/// the enemy's looks, and it is declared from this row, so only its body remains to be written. The behaviour
-/// is a class of gameplay/enemies/bosses.h: one that derives from `BossEnemyBase` makes the enemy a boss that
-/// a level may name, any other a minion that only a boss brings. Whether it throws follows from the class
-/// too. Only content reads those two columns; its tuning is its row of assets/bosses.json.
+/// Both pools become members of `PoolType`, so a new row takes two numbers that no other pool has, such as
+/// 314 and 715. The figure is a function of `content::bosses` that answers the enemy's looks; it is declared
+/// from this row, so only its body remains to be written. The behaviour is a class of
+/// gameplay/enemies/bosses.h: one that derives from `BossEnemyBase` makes the enemy a boss that a level may
+/// name, any other a minion that only a boss brings, and its `kThrows` says whether its attack throws. Only
+/// content reads those two columns. The enemy's tuning is its row of assets/bosses.json.
 // clang-format off
 #define FOUNDATION_ENEMIES(ENEMY)                                                              \
   ENEMY(Enemy_CactusBoss,       300, CactusProjectile,       700, Cactus,       CactusBoss)       \
