@@ -44,6 +44,9 @@ constexpr Usable<float> kTapMultiplier{0, 100};
 /// Seconds before a panel or its button shows. A player who waits longer takes the game for hung, and
 /// behind the win panel and an offer's No Thanks there is nothing else to press.
 constexpr Usable<float> kWait = AtMost(60.f);
+/// Degrees per unit of drag and second. Any speed turns the view, if wildly; but a frame's turn has to stay
+/// a finite number, or the town vanishes from view for the rest of the level.
+constexpr Usable<float> kTurnSpeed{-1e36f, 1e36f};
 /// In banners of the standard height. The controls stand 182 units above the foot of the screen, so a
 /// taller strip would lie over the Play button and the upgrades, and one of the whole screen over everything.
 constexpr Usable<float> kBanner = AtMost(3.6f);
@@ -130,7 +133,7 @@ void RemoteManager::Init() {
   dropRateShatterCount = Int("drop_rate_shatter_count", 10);
   shatterDestroyWaitTime = Int("shatter_destroy_wait_time", 15);
   rocketDamage = Int("rocket_damage", 50);
-  cameraRotateSpeed = Float("camera_rotate_speed", 80);
+  cameraRotateSpeed = Float("camera_rotate_speed", 80, kTurnSpeed);
   helicopterDamageMultiplier = Float("helicopter_damage_multiplier", 1, kMultiplier);
   helicopterFireRate = Float("helicopter_fire_rate", 0.25f);
 

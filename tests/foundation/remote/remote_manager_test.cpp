@@ -49,8 +49,8 @@ TEST_F(RemoteManagerTest, ValuesAreReadOnceInEachScene) {
 }
 
 /// Texts that a remote configuration might hold by mistake.
-constexpr const char* kHostileTexts[] = {"",    "-1",  "-1e9", "1e9",    "1e30",       "1000000000",
-                                         "NaN", "inf", "0",    "twelve", "-2147483648"};
+constexpr const char* kHostileTexts[] = {"",    "-1",  "-1e9", "1e9",    "1e30",        "1000000000",
+                                         "NaN", "inf", "0",    "twelve", "-2147483648", "3e38"};
 
 using Accepted = std::map<std::string, double>;
 
