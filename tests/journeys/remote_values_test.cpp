@@ -1,5 +1,10 @@
+#include <array>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "foundation/state/pref_manager.h"
+#include "gameplay/level/rotate_controller.h"
 #include "journeys/journey_test.h"
 #include "playtest/auto_player.h"
 
@@ -141,5 +146,36 @@ TEST_P(RemoteValues, AsTheNumbersOfAnyList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadTexts, RemoteValues, testing::ValuesIn(kBadTexts));
+
+using HostileRemoteValues = GameTest;
+
+TEST_F(HostileRemoteValues, StillLeaveTheFirstLevelToBeWon) {
+  setup.remoteKeys = {
+      {"level_funnel", "0"},        {"loop_level_funnel", "0"},     {"game_end_panel_wait_time", "1e9"},
+      {"banner_high_phone", "1e9"}, {"banner_low_phone", "1e30"},   {"banner_ipad_phone", "1e30"},
+      {"no_thanks_delay", "1e30"},  {"camera_rotate_speed", "3e38"}};
+  // An offer that was taken before pops up early in the run, and only No Thanks declines it.
+  setup.prefs = {{"offer_timer_pkey", 85}};
+  for (const char* offer : {"AutoTap", "Income", "GoldenGun", "DamageBoost", "Airstrike"}) {
+    setup.prefs[offer] = "true";
+  }
+  Boot();
+  playtest::AutoPlayer(*this).PlayFor(10);
+  ASSERT_TRUE(GameManager::Instance().ExecuteGame()) << "The run has not begun";
+  Drag({100, 800}, {500, 900}, 0.3);
+  const engine::Quat turn = The<RotateController>().Transform().Rotation();
+  EXPECT_TRUE(std::ranges::all_of(std::array{turn.x, turn.y, turn.z, turn.w}, [](float q) {
+    return std::isfinite(q);
+  })) << "The town left the view";
+  const playtest::LevelReport report = playtest::AutoPlayer(*this).PlayLevel();
+
+  EXPECT_EQ(report.won, 1);
+  EXPECT_EQ(PrefManager::GetLevel(), 2);
+  EXPECT_GT(PrefManager::OfferActivatorIndex(), 0) << "No offer was declined";
+  for (const auto& [key, text] : setup.remoteKeys) {
+    EXPECT_TRUE(log.Contains(key)) << "No warning names " << key;
+  }
+  EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
+}
 
 }  // namespace

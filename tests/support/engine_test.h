@@ -30,6 +30,11 @@ class LogRecorder {
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
   }
 
+  int Count(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+  }
+
   /// The faults so far, which thereby count as expected.
   std::vector<std::string> TakeFaults() { return std::exchange(faults, {}); }
 

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/log.h"
 #include "extension/enum_ext.h"
 #include "extension/errors.h"
 #include "extension/string_ext.h"
+#include "foundation/remote/remote_warning.h"
 #include "foundation/state/constant_utils.h"
 #include "platform/culture.h"
 
@@ -66,8 +66,8 @@ auto OrBuiltIn(std::string_view text, std::string_view builtIn, auto parse) {
   try {
     return parse(text);
   } catch (const std::exception& error) {
-    engine::log::Warning(fmt::format("The remote text \"{:.80}\" is unusable ({}); using \"{:.80}\"", text,
-                                     error.what(), builtIn));
+    RemoteWarning(fmt::format("The remote text \"{:.80}\" is unusable ({}); using \"{:.80}\"", text,
+                              error.what(), builtIn));
     return parse(builtIn);
   }
 }

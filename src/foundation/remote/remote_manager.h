@@ -7,8 +7,9 @@
 #include "engine/scene/component.h"
 #include "foundation/remote/funnel_records.h"
 
-/// The remote configuration as typed values, read once in each game scene. `Init` lists the keys and the
-/// built-in values, which stand in for whatever is missing, does not parse or would break the game.
+/// The remote configuration as typed values, read once in each game scene. `Init` lists the keys, the
+/// built-in values and the ranges in which the game still works: a built-in value stands in for whatever is
+/// missing, does not parse, or would break the game or leave the player stuck.
 class RemoteManager final : public engine::Component {
  public:
   /// Made and read on first use in each scene. Do not place one in a scene: that one is never read.

@@ -1,7 +1,10 @@
 #include "foundation/state/level_manager.h"
 
+#include <fmt/format.h>
+
 #include "foundation/remote/brovent_remote_config.h"
 #include "foundation/remote/funnel_parsers.h"
+#include "foundation/remote/remote_warning.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/constant_utils.h"
 #include "foundation/state/pref_manager.h"
@@ -10,8 +13,11 @@
 namespace BroventGames {
 namespace {
 
-std::vector<int> ReadOrder(const char* key, const char* builtIn) {
-  return ConvertNumberFunnel(BroventRemoteConfig::Instance().Get(key, builtIn), builtIn);
+constexpr char kFirstOrderKey[] = "level_funnel";
+constexpr char kLoopOrderKey[] = "loop_level_funnel";
+
+std::string RemoteOrder(const char* key, const char* builtIn) {
+  return BroventRemoteConfig::Instance().Get(key, builtIn);
 }
 
 std::shared_ptr<LevelScriptable> LoadLevel(int assetNumber) {
@@ -21,14 +27,42 @@ std::shared_ptr<LevelScriptable> LoadLevel(int assetNumber) {
 /// How many levels come before that one. A damaged number below 1 counts as the first.
 int LevelsBefore(int levelNumber) { return std::max(levelNumber, 1) - 1; }
 
-struct LevelOrders {
-  std::vector<int> first = ReadOrder("level_funnel", ConstantUtils::DEFAULT_LEVEL_ORDER);
-  std::vector<int> loop = ReadOrder("loop_level_funnel", ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER);
+/// The first order names the asset of each level number; where it names none that exists, the loop order
+/// does, round and round.
+struct LevelOrder {
+  std::vector<int> first;
+  std::vector<int> loop;
+
+  LevelOrder(std::string_view firstText, std::string_view loopText)
+      : first(ConvertNumberFunnel(firstText, ConstantUtils::DEFAULT_LEVEL_ORDER)),
+        loop(ConvertNumberFunnel(loopText, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER)) {}
 
   std::shared_ptr<LevelScriptable> Find(int levelNumber) const {
     const std::size_t index = LevelsBefore(levelNumber);
     const auto asset = index < first.size() ? LoadLevel(first[index]) : nullptr;
     return asset ? asset : LoadLevel(loop[index % loop.size()]);
+  }
+};
+
+/// The remote orders, and the built-in ones for a level for which neither remote order names an asset that
+/// exists: without a level there would be nothing to shoot and no way on.
+struct LevelOrders {
+  std::string firstText = RemoteOrder(kFirstOrderKey, ConstantUtils::DEFAULT_LEVEL_ORDER);
+  std::string loopText = RemoteOrder(kLoopOrderKey, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER);
+  LevelOrder remote{firstText, loopText};
+
+  std::shared_ptr<LevelScriptable> Find(int levelNumber) const {
+    if (auto asset = remote.Find(levelNumber)) return asset;
+    const LevelOrder builtIn(ConstantUtils::DEFAULT_LEVEL_ORDER, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER);
+    auto asset = builtIn.Find(levelNumber);
+    if (asset) {
+      RemoteWarning(
+          fmt::format("The remote level orders \"{:.80}\" of \"{}\" and \"{:.80}\" of \"{}\" leave levels "
+                      "without a town; "
+                      "the built-in orders choose those",
+                      firstText, kFirstOrderKey, loopText, kLoopOrderKey));
+    }
+    return asset;
   }
 };
 

@@ -9,12 +9,13 @@
 namespace BroventGames {
 
 /// Chooses the asset for the stored level number and builds its level. The remote "level_funnel" names the
-/// asset of each number; where that has none, "loop_level_funnel" does, round and round.
+/// asset of each number; where that has none, "loop_level_funnel" does, round and round. Where neither names
+/// an asset that exists, the built-in orders choose, so that there is always a level to play.
 class LevelManager final : public ScriptableBase {
  public:
   bool cloneLevelData = true;  ///< Plays a copy of the asset, so that the cards drawn in a run come back.
 
-  std::shared_ptr<LevelScriptable> activeLevel;  ///< Null when neither order names an asset that exists.
+  std::shared_ptr<LevelScriptable> activeLevel;  ///< Null only when no order names an asset that exists.
   engine::Ref<engine::SceneObject> level;
 
   /// Removes any level that is in the scene, builds the chosen one and answers `GetLevelTypes` on the hub.

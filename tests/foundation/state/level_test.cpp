@@ -54,8 +54,20 @@ TEST_F(LevelTest, TheLoopOrderTakesOverByAbsoluteLevelNumber) {
   EXPECT_EQ(AssetAt(1), 27);
   EXPECT_EQ(AssetAt(2), 3);
   EXPECT_EQ(AssetAt(3), 17);
-  SetRemote({{"level_funnel", "99"}, {"loop_level_funnel", "98"}});
-  EXPECT_EQ(AssetAt(1), 0);
+}
+
+TEST_F(LevelTest, WhereNeitherRemoteOrderNamesALevelTheBuiltInOrdersChooseIt) {
+  SetRemote({{"level_funnel", "0"}, {"loop_level_funnel", "0"}});
+  EXPECT_EQ(AssetAt(1), 1);
+  EXPECT_EQ(AssetAt(31), 27);
+  EXPECT_EQ(log.Count("without a town"), 1) << "once for each pair of orders";
+
+  SetRemote({{"level_funnel", "5"}, {"loop_level_funnel", "4-99"}});
+  EXPECT_EQ(AssetAt(1), 5);
+  EXPECT_EQ(AssetAt(2), 2);
+  EXPECT_EQ(AssetAt(3), 4);
+  EXPECT_EQ(log.Count("without a town"), 2);
+  EXPECT_TRUE(log.Contains(R"("4-99" of "loop_level_funnel")"));
 }
 
 TEST_F(LevelTest, AMalformedOrderGivesWayToTheBuiltInOne) {
