@@ -28,5 +28,5 @@ class CoffeeBreakPanel final : public UIPanelBase {
   engine::Routine Break(engine::Action<bool> onReady, engine::Action<> onComplete);
   void Show(bool shown);
 
-  PauseHold hold;
+  PauseHold hold{{.offers = true}};  ///< No offer pops up under the notice.
 };
