@@ -81,7 +81,7 @@ int StarInfoPanel::Payable() const {
 }
 
 void StarInfoPanel::OnPointerDown(const engine::PointerEvent& event) {
-  // Only a finger is lifted again.
+  // A press made by code, as the tutorial's, is never lifted, and so holds nothing.
   if (event.FromFinger()) holding.Set(true);
   if (brickSendCoroutine.IsRunning()) return;
   if (RemainingPrice() == 0) {

@@ -20,8 +20,6 @@ class CoffeeBreakPanel final : public UIPanelBase {
   engine::Ref<engine::Text> countdownText;  ///< The whole seconds left.
   int countdownSeconds = 3;                 ///< Seconds of real time.
 
-  bool IsShowing() const { return hold.IsHeld(); }
-
  private:
   void OnCreate() override;
   void OnCoffeeBreakRequested(engine::Action<bool> onReady, engine::Action<> onComplete);
