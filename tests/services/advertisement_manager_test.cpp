@@ -95,7 +95,7 @@ TEST_F(AdvertisementTest, EachRewardedRequestGetsExactlyOneResult) {
        {"ready", "Ad is not completed!", "Failed RW"}},
       {"asked again meanwhile",
        [&] { RequestRewarded(), RequestInterstitial(), EndRewarded(true); },
-       {"ready", "not ready", "not ready", "watched", "Succeeded RW"}},
+       {"ready", "Wait for the ad to end!", "not ready", "not ready", "watched", "Succeeded RW"}},
   };
   for (const auto& [story, play, told] : cases) {
     SCOPED_TRACE(story);

@@ -47,7 +47,8 @@ TEST_F(HouseAdsTest, AnUpgradeIsEarnedByWatchingToTheEndAndAnInterstitialFollows
   EXPECT_EQ(WagonsBought(), kBought + 1);
   EXPECT_EQ(engine::time::Scale(), 1);
 
-  Until("InterstitialAd", 3);
+  Until("CoffeeBreak/Panel", 3);
+  Until("InterstitialAd", 4);
   EXPECT_EQ(engine::time::Scale(), 0);
   Tap("AdClose");
   Frame();

@@ -7,23 +7,11 @@
 namespace {
 
 constexpr double kSlack = 0.1;
+constexpr double kCoffeeBreak = 3;  ///< The notice's countdown, before the interstitial is asked for.
 
 class InterstitialTest : public ScriptedAdsTest {
  protected:
-  InterstitialTest() {
-    setup.remoteKeys.emplace_back("interstitial_first_time", "4");
-    setup.remoteKeys.emplace_back("interstitial_time", "2");
-  }
-
-  void WatchRewarded() {
-    RequestRewarded();
-    EndRewarded(true);
-  }
-
-  void CloseInterstitial() {
-    Ads().interstitial.closed(kInterstitial);
-    Ads().interstitial.ready(kInterstitial);
-  }
+  InterstitialTest() { QuickCadence(); }
 
   bool StaysQuiet() {
     const int shown = Ads().Count("ShowInterstitial");
@@ -36,18 +24,18 @@ TEST_F(InterstitialTest, StartsWithTheFirstRewardAndGoesOnAcrossLevels) {
   LaunchStocked();
   EXPECT_TRUE(StaysQuiet());
   WatchRewarded();
-  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 4, kSlack);
+  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 4 + kCoffeeBreak, kSlack);
   EXPECT_TRUE(Paused() && PrefManager::IsFirstInterCompleted());
 
   CloseInterstitial();
   GameManager::Instance().RestartLevel();
-  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 2, kSlack);
+  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 2 + kCoffeeBreak, kSlack);
 
   // One that is not ready costs another whole cooldown.
   Ads().interstitial.closed(kInterstitial);
-  Wait(2.5);
+  Wait(2 + kCoffeeBreak + 0.5);
   Ads().interstitial.ready(kInterstitial);
-  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 1.5, kSlack);
+  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 2 + kCoffeeBreak - 0.5, kSlack);
 }
 
 TEST_F(InterstitialTest, RewardedAdvertisementsAndHoldsFreezeTheCount) {
@@ -95,7 +83,7 @@ TEST_F(InterstitialTest, ARefusalWithoutACooldownDoesNotAskWithoutEnd) {
   WatchRewarded();
   Wait(1.5);
   Ads().interstitial.ready(kInterstitial);
-  EXPECT_LT(SecondsUntil("ShowInterstitial"), 1);
+  EXPECT_LT(SecondsUntil("ShowInterstitial"), 1 + kCoffeeBreak);
 }
 
 }  // namespace

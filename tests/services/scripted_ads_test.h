@@ -90,6 +90,24 @@ class ScriptedAdsTest : public GameTest, public engine::Tracked {
     Ads().rewarded.closed(kRewarded);
   }
 
+  /// A rewarded advertisement watched to its end, which starts the interstitials' cadence.
+  void WatchRewarded() {
+    RequestRewarded();
+    EndRewarded(true);
+  }
+
+  /// Closes the interstitial on screen, and has the next one ready.
+  void CloseInterstitial() {
+    Ads().interstitial.closed(kInterstitial);
+    Ads().interstitial.ready(kInterstitial);
+  }
+
+  /// Interstitials 4 s after the first reward, and 2 s apart once one has been recorded.
+  void QuickCadence() {
+    setup.remoteKeys.emplace_back("interstitial_first_time", "4");
+    setup.remoteKeys.emplace_back("interstitial_time", "2");
+  }
+
   /// What the requests were told since the last call.
   Lines TakeAnswers() { return std::exchange(answers, {}); }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/drawing.h"
+#include "engine/ui/press_guard.h"
+#include "engine/ui/raycast.h"
 #include "platform/culture.h"
 #include "platform/services.h"
 
@@ -103,11 +105,18 @@ void Driver::Press(Vec2 pixel, double seconds) {
            .Contains(pixel)) {
     throw Failure("That point is outside the screen");
   }
+  StepUntil(
+      [&] {
+        const auto hit = engine::ui::Raycast(pixel);
+        return !hit || !engine::ui::IsSettling(hit->Object());
+      },
+      kReaction);
   Finger(TouchPhase::Began, pixel);
   Frames(FramesIn(seconds) - 1);
 }
 
 void Driver::Hold(std::string_view name, double seconds) {
+  StepUntil([&] { return !engine::ui::IsSettling(Find(name)); }, kReaction);
   const engine::Ref<engine::SceneObject> object = Find(name);
   const auto pixel = TouchPoint(*object);
   if (!pixel) throw Failure(fmt::format("{} {}", PathOf(*object), Obstacle(*object)));

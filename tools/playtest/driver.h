@@ -41,6 +41,10 @@ class Driver {
  public:
   static constexpr double kFrame = 1.0 / 60;
   static constexpr double kPatience = 10;  ///< Seconds that a wait for something lasts unless told otherwise.
+
+  /// A finger waits at most this long for what has just appeared under it to take presses, as a player
+  /// takes a moment to see it.
+  static constexpr double kReaction = 1;
   static constexpr engine::UtcTime kDefaultDate =
       std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(10);
 
@@ -72,7 +76,8 @@ class Driver {
   void Until(std::string_view name, double seconds = kPatience);
   void Until(const std::function<bool()>& condition, double seconds = kPatience);
 
-  /// Takes two frames; in the second the finger is lifted.
+  /// Takes two frames; in the second the finger is lifted. First waits, as in `kReaction`, for a panel that
+  /// has just been shown there.
   void Tap(std::string_view name) { Hold(name, 0); }
   void Tap(engine::Vec2 pixel) { Hold(pixel, 0); }
   void Hold(std::string_view name, double seconds);

@@ -69,7 +69,7 @@ struct Script::Command {
 const std::vector<Script::Command>& Script::Commands() {
   static const std::vector<Command> commands{
       {"wait SECONDS", "steps the game", [](Script& s, const Words& w) { s.driver.Wait(Seconds(w[1])); }},
-      {"tap NAME", "taps an element that is visible and not covered",
+      {"tap NAME", "taps an element that is visible and not covered, once it has settled",
        [](Script& s, const Words& w) { s.driver.Tap(w[1]); }},
       {"tap X Y", "taps a pixel, counted from the top left",
        [](Script& s, const Words& w) { s.driver.Tap(Point(w[1], w[2])); }},

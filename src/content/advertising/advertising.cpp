@@ -64,10 +64,10 @@ void RegisterAdvertising() {
 }
 
 void AddServices(Stage& stage) {
-  // These two outlive the scene, so each needs an object of its own.
-  SceneObject::Create("AdvertisementManager", stage.systems.Transform()).AddComponent<AdvertisementManager>();
+  // These two outlive the scene, so each needs an object of its own. The cadence comes first, so that it
+  // hears the holds that the advertisement on screen raises again for the new scene.
   SceneObject::Create("InterstitialListener", stage.systems.Transform()).AddComponent<InterstitialListener>();
-  stage.systems.AddComponent<CoffeeBreakRelay>();
+  SceneObject::Create("AdvertisementManager", stage.systems.Transform()).AddComponent<AdvertisementManager>();
   stage.systems.AddComponent<RateUsRequest>();
   stage.systems.AddComponent<EntitlementAnnouncer>();
 }

@@ -23,6 +23,7 @@ enum Order {
   kBalloon = 12,
   kConnection = 20,
   kToast = 30,
+  kCoffeeBreak = 35,  ///< The notice before an interstitial, over everything but the advertisement.
   kAdvertisements = 40,
 };
 

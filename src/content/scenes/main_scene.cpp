@@ -5,6 +5,7 @@
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
 #include "content/screens/achievements_screen.h"
+#include "content/screens/coffee_break_screen.h"
 #include "content/screens/combat_screen.h"
 #include "content/screens/connection_screen.h"
 #include "content/screens/currency_screen.h"
@@ -94,6 +95,7 @@ void BuildMainScene() {
   AddTutorial(stage);
 
   AddOffers(stage);
+  AddCoffeeBreak(stage);
   AddServices(stage);
 
   AddConnectionWatch(stage);

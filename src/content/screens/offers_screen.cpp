@@ -20,6 +20,7 @@ using engine::Image;
 using engine::Sprite;
 
 constexpr Vec2 kOfferButtonSize{180, 140};
+constexpr float kPopUpLift = 55;
 
 void AddCountdown(SceneObject& face, Place place) {
   SceneObject& dial = Picture(face, "Countdown", sprites::Circle(), place, palette::kNight).Object();
@@ -75,8 +76,8 @@ void AddOfferRow(Stage& stage) {
 /// The offer's icon, floating before turning rays.
 void AddShowcase(SceneObject& card, RWOfferPanelController& popUp) {
   popUp.panelOfferBackdrop =
-      Picture(card, "Showcase", sprites::Tile(), {{0, -330}, {720, 410}, anchor::kTop});
-  SceneObject& window = Node(popUp.panelOfferBackdrop->Object(), "Window", {{0, 3}, {690, 380}});
+      Picture(card, "Showcase", sprites::Tile(), {{0, -320}, {720, 370}, anchor::kTop});
+  SceneObject& window = Node(popUp.panelOfferBackdrop->Object(), "Window", {{0, 3}, {690, 340}});
   window.AddComponent<engine::Mask>();
   TurningRays(window, {{}, {760, 760}}, engine::kWhite.WithAlpha(0.5f));
   Picture(window, "Glow", sprites::Glow(), {{}, {440, 440}}, engine::kWhite.WithAlpha(0.8f));
@@ -99,7 +100,7 @@ SceneObject& PriceSign(SceneObject& face, std::string name, Sprite icon, std::st
 
 void AddAcceptButton(SceneObject& card) {
   const ButtonParts parts =
-      BlankButton(card, "Accept", palette::kAdvertisement, {{0, 140}, {520, 160}, anchor::kBottom});
+      BlankButton(card, "Accept", palette::kAdvertisement, {{0, 240}, {520, 160}, anchor::kBottom});
   SceneObject& freeSign = Picture(parts.face, "FreeSign", sprites::Button(), {}, palette::kConfirm).Object();
   Label(freeSign, "Label", "Free!", 68, {.at = {0, sprites::kButtonLip / 2}});
 
@@ -115,7 +116,9 @@ void AddAcceptButton(SceneObject& card) {
 
 void AddPopUp(Stage& stage) {
   SceneObject& layer = Layer(stage.canvas, "OfferPopUp", layout::kPanels);
-  const PanelParts panel = Panel(layer, "", palette::kOrange, {840, 980});
+  const PanelParts panel = Panel(layer, "", palette::kOrange, {840, 1060});
+  // Raised a little, so that the taller card keeps clear of the offer row.
+  panel.card.RectTransform().SetAnchoredPosition({0, kPopUpLift});
   auto& popUp = layer.AddComponent<RWOfferPanelController>();
   popUp.panelDimeBG = panel.dimmer;
   popUp.panelGO = panel.card;
@@ -123,11 +126,12 @@ void AddPopUp(Stage& stage) {
   popUp.panelCanvasGroup = panel.card.AddComponent<engine::CanvasGroup>();
   AddShowcase(panel.card, popUp);
   popUp.panelDescriptionTMP =
-      Caption(panel.card, "Description", "", 46, {{0, 335}, {720, 180}, anchor::kBottom});
+      Caption(panel.card, "Description", "", 46, {{0, 410}, {720, 170}, anchor::kBottom});
   AddAcceptButton(panel.card);
-  const Place belowCard{{0, -85}, {380, 116}, anchor::kBottom};
+  // On the card, under the offer's own button, so that it reads as the pop-up's and not the offer row's.
+  const Place underAccept{{0, 92}, {360, 110}, anchor::kBottom};
   popUp.panelNoThanksButton =
-      TextButton(panel.card, "NoThanks", "No thanks", palette::kRed, belowCard).button;
+      TextButton(panel.card, "NoThanks", "No thanks", palette::kRed, underAccept).button;
 }
 
 }  // namespace

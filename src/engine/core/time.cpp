@@ -9,6 +9,7 @@ namespace {
 
 struct Times {
   double now = 0;
+  double realNow = 0;
   double delta = 0;
   double realDelta = 0;
   double unstepped = 0;
@@ -26,6 +27,7 @@ float Delta() { return State().inStep ? kPhysicsStep : static_cast<float>(State(
 double FrameDelta() { return State().delta; }
 double RealFrameDelta() { return State().realDelta; }
 double Now() { return State().now; }
+double RealNow() { return State().realNow; }
 float StepFraction() { return std::clamp(static_cast<float>(State().unstepped / kPhysicsStep), 0.f, 1.f); }
 long FrameCount() { return State().frames; }
 float Scale() { return State().scale; }
@@ -36,6 +38,7 @@ void SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = std::ma
 void detail::BeginFrame(double realDelta) {
   Times& times = State();
   times.realDelta = std::clamp(realDelta, 0.0, kLongestFrame);
+  times.realNow += times.realDelta;
   times.delta = times.realDelta * times.scale;
   times.now += times.delta;
   times.unstepped += times.delta;

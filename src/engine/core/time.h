@@ -21,6 +21,9 @@ double RealFrameDelta();
 /// Game time since the launch.
 double Now();
 
+/// Real time since the launch, made of the frames' clamped lengths.
+double RealNow();
+
 /// How far this frame lies between the last physics step and the next, from 0 to 1.
 float StepFraction();
 

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/raycast.h"
 
 namespace engine::ui {
@@ -22,6 +24,7 @@ using Listeners = std::vector<Ref<Listener>>;
 
 struct Press {
   Vec2 origin;
+  long frame = 0;
   Ref<SceneObject> target;
   Listeners<PointerListener> pressed;
   Listeners<DragListener> dragged;
@@ -42,7 +45,8 @@ Ref<SceneObject> TargetAt(Vec2 pixel) {
   const Ref<Graphic> hit = Raycast(pixel);
   for (Ref<Transform> node = hit ? &hit->Transform() : nullptr; node; node = node->Parent()) {
     if (EnabledListeners<Listener>(node->Object()).empty()) continue;
-    return IsInteractable(node->Object()) ? &node->Object() : nullptr;
+    const SceneObject& object = node->Object();
+    return IsInteractable(object) && !IsSettling(object) ? &node->Object() : nullptr;
   }
   return {};
 }
@@ -55,10 +59,10 @@ void Tell(const Listeners<Listener>& listeners, Handler handler, const Argument&
 }
 
 Press Begin(Vec2 pixel) {
-  Press press{pixel, PressTargetAt(pixel)};
+  Press press{pixel, time::FrameCount(), PressTargetAt(pixel)};
   press.pressed = EnabledListeners<PointerListener>(press.target);
   press.dragged = EnabledListeners<DragListener>(TargetAt<DragListener>(pixel));
-  Tell(press.pressed, &PointerListener::OnPointerDown, PointerEvent{pixel});
+  Tell(press.pressed, &PointerListener::OnPointerDown, PointerEvent{pixel, press.frame});
   return press;
 }
 
@@ -94,7 +98,7 @@ void detail::DispatchPointerEvents() {
   for (const Touch& touch : input::Touches()) {
     Press& press = presses[touch.finger];
     if (touch.phase == TouchPhase::Began) press = Begin(touch.position);
-    const PointerEvent event{touch.position};
+    const PointerEvent event{touch.position, press.frame};
     if (touch.delta != Vec2()) Move(press, event);
     if (touch.IsLifted()) {
       End(press, event, touch.phase == TouchPhase::Cancelled);

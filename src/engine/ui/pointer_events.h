@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 
@@ -8,12 +10,20 @@ namespace engine {
 class SceneObject;
 
 struct PointerEvent {
+  static constexpr long kNoFinger = std::numeric_limits<long>::max();
+
   Vec2 position;  ///< Pixels from the screen's lower left corner.
+
+  /// The frame in which the press began (`time::FrameCount`). An event made by code, with no finger behind
+  /// it, began after everything.
+  long pressFrame = kNoFinger;
+
+  bool FromFinger() const { return pressFrame != kNoFinger; }
 };
 
 /// For components that answer presses. A press goes to the nearest object, from the graphic under the
 /// finger upwards, that has an enabled listener; all of that object's listeners hear it. Nothing is heard
-/// below a canvas group that is not interactable.
+/// below a canvas group that is not interactable, nor below a `PressGuard` that is still settling.
 class PointerListener {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}
@@ -42,7 +52,7 @@ class DragListener {
 
 namespace ui {
 
-/// The object whose listeners would hear a press at that pixel.
+/// The object whose listeners would hear a press that began at that pixel now.
 Ref<SceneObject> PressTargetAt(Vec2 pixel);
 
 namespace detail {

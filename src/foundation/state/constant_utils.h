@@ -22,6 +22,7 @@ void RemoveCurrencyListener(CurrencyType type, engine::Owner owner);
 // Texts shown to the player.
 inline constexpr char AD_IS_NOT_READY[] = "Ad is not ready!";
 inline constexpr char AD_NOT_COMPLETED[] = "Ad is not completed!";
+inline constexpr char AD_ALREADY_SHOWING[] = "Wait for the ad to end!";
 inline constexpr char NOT_ENOUGH_BRICK[] = "Not enough brick!";
 inline constexpr char NO_CURRENCY_GEM[] = "Not enough gem!";
 inline constexpr char TOAST_MERGE_BUTTON_DEACTIVE[] = "Button is deactive!";

@@ -6,7 +6,13 @@
 ///     PauseHold hold{{.offers = true}};
 ///     hold.Set(true);
 ///
-/// A hold that is destroyed releases nothing: panels end with their scene, and so do all requests.
+/// Whatever pauses play also keeps the interstitial back, so that none arrives over an open panel. Something
+/// that only keeps the player's hands busy, like a press that is held, holds that alone:
+///
+///     PauseHold busy{{.play = false, .interstitial = true}};
+///
+/// A hold that is destroyed releases nothing: panels end with their scene, and so do all requests. The
+/// interstitial's cadence outlives the scene, and forgets the old scene's holds when a new one registers.
 class PauseHold {
  public:
   /// What is held, in the order in which it is raised.
@@ -14,6 +20,7 @@ class PauseHold {
     bool play = true;               ///< `ChangeTimeScaleStatus`
     bool offers = false;            ///< `ControlOfferActivatorStatus`
     bool currencyPriority = false;  ///< `ChangeCurrencyFieldsVisibilityPriority`
+    bool interstitial = play;       ///< `ControlInterstitialTimer`
   };
 
   /// Holds play alone.
@@ -27,6 +34,9 @@ class PauseHold {
   bool Set(bool hold);
 
   bool IsHeld() const { return held; }
+
+  /// Raises the holds again for a new scene's hub, for one that outlives its scene.
+  void Renew() const;
 
  private:
   Scope scope;

@@ -80,7 +80,9 @@ int StarInfoPanel::Payable() const {
   return std::min(RemainingPrice(), std::max(0, PrefManager::BrickCount())) - bricksInFlight;
 }
 
-void StarInfoPanel::OnPointerDown(const engine::PointerEvent&) {
+void StarInfoPanel::OnPointerDown(const engine::PointerEvent& event) {
+  // A press made by code, as the tutorial's, is never lifted, and so holds nothing.
+  if (event.FromFinger()) holding.Set(true);
   if (brickSendCoroutine.IsRunning()) return;
   if (RemainingPrice() == 0) {
     CompletePaymentIfDue(*currentRoom);
@@ -92,7 +94,10 @@ void StarInfoPanel::OnPointerDown(const engine::PointerEvent&) {
   }
 }
 
-void StarInfoPanel::OnPointerUp(const engine::PointerEvent&) { std::exchange(brickSendCoroutine, {}).Stop(); }
+void StarInfoPanel::OnPointerUp(const engine::PointerEvent&) {
+  std::exchange(brickSendCoroutine, {}).Stop();
+  holding.Set(false);
+}
 
 engine::Routine StarInfoPanel::SendBricks() {
   const int remaining = RemainingPrice() - bricksInFlight;

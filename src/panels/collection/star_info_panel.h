@@ -4,6 +4,7 @@
 #include "engine/math/curve.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_events.h"
+#include "foundation/state/pause_hold.h"
 
 class CollectionCanvas;
 class CollectionItem;
@@ -53,6 +54,7 @@ class StarInfoPanel final : public engine::Component, public engine::PointerList
 
  private:
   void OnCreate() override;
+  void OnDisable() override { holding.Set(false); }
 
   void OnActiveCollectionRoomChanged(int roomIndex);
   void StandOnNextItem();
@@ -68,6 +70,7 @@ class StarInfoPanel final : public engine::Component, public engine::PointerList
   engine::Ref<CollectionRoom> currentRoom;
   engine::Ref<CollectionItem> currentCollectionItem;
   engine::RoutineHandle brickSendCoroutine;
+  PauseHold holding{{.play = false, .interstitial = true}};  ///< No interstitial cuts into a finger's hold.
   int price = 0;
   int bricksInFlight = 0;
 };

@@ -55,9 +55,11 @@ void TutorialFocusController::Open(engine::Vec2 size, engine::Ref<engine::Transf
   tutorialFocusPanel->OnFocusAreaButtonClicked.Set(this, std::move(onTap));
   SetFocusParent(*target);
   focusAreaPanel->SetActive(true);
+  waiting.Set(true);
 }
 
 void TutorialFocusController::Close() {
+  waiting.Set(false);
   focusAreaPanel->SetActive(false);
   girlImage->SetActive(false);
   tutorialFocusPanel->OnFocusAreaButtonClicked.Clear();

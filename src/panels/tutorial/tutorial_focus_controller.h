@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "foundation/state/enums.h"
+#include "foundation/state/pause_hold.h"
 
 namespace engine {
 class Button;
@@ -62,4 +63,5 @@ class TutorialFocusController final : public engine::Component {
   engine::Ref<TutorialFocusPanel> tutorialFocusPanel;
   engine::Ref<engine::Transform> parent;
   int addWagonCount = 0;
+  PauseHold waiting{{.play = false, .interstitial = true}};  ///< No interstitial while the window waits.
 };

@@ -58,7 +58,7 @@ void AdvertisementManager::SetListeners() {
   ActionManager::OnNoADStatusChanged.Add(this, &AdvertisementManager::OnNoADStatusChanged);
 
   // Pause requests end with their scene, but the advertisement does not.
-  if (onScreen.IsHeld()) ActionManager::ChangeTimeScaleStatus(true);
+  onScreen.Renew();
 }
 
 void AdvertisementManager::InitializeService() {
@@ -97,7 +97,12 @@ void AdvertisementManager::LoadAndShowCmpFlow() {
 void AdvertisementManager::OnShowRewardedAd(engine::Action<bool> advertisementReadyStatus,
                                             RewardedCompletion onAdvertisementComplete,
                                             bool useADTicketIfAvailable) {
-  if (onScreen.IsHeld()) return advertisementReadyStatus(false);
+  // The player pressed something under the advertisement on screen, or just as it arrived. The press is
+  // refused, not queued: the caller's button stays as it was, and the player is told why.
+  if (onScreen.IsHeld()) {
+    ActionManager::ShowToastMessage(ConstantUtils::AD_ALREADY_SHOWING);
+    return advertisementReadyStatus(false);
+  }
 
   if (useADTicketIfAvailable && PrefManager::HasAdvertisementTicket()) {
     PrefManager::ChangeAdvertisementTicket(-1);

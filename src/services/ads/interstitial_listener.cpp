@@ -13,6 +13,8 @@ void InterstitialListener::OnCreate() {
 }
 
 void InterstitialListener::SetListeners() {
+  // The holds were the last scene's, and ended with it. Those that outlive it are raised again.
+  waitProcessCount = 0;
   if (!RemoteManager::Instance().InterstitialActive()) return;
   ActionManager::OnRewardedWatched.Add(this, &InterstitialListener::OnRewardedWatched);
   ActionManager::OnRWStatusChanged.Add(this, &InterstitialListener::OnRWStatusChanged);
@@ -72,11 +74,4 @@ void InterstitialListener::OnGameStart() {
 void InterstitialListener::OnGameFail() {
   waitProcessCount = 1;
   isRWActive = true;
-}
-
-void CoffeeBreakRelay::OnCreate() {
-  ActionManager::OnInterstitialCoffeeBreakRequested.Add(
-      this, [](engine::Action<bool> onReady, engine::Action<> onComplete) {
-        ActionManager::ShowInterstitialAd(std::move(onReady), std::move(onComplete));
-      });
 }

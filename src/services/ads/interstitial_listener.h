@@ -36,12 +36,7 @@ class InterstitialListener final : public engine::Component {
   std::optional<engine::RoutineHandle> cadence;  ///< The last one started.
   int interCounter = 0;
   int interstitialWaitTime = 0;
-  int waitProcessCount = 0;  ///< Open holds. A release without a hold takes it below 0.
+  int waitProcessCount = 0;  ///< Open holds of this scene. A release without a hold takes it below 0.
   bool isRWActive = false;
   bool noAds = false;
-};
-
-/// The game makes no ceremony of its coffee break: the request goes straight on to `ShowInterstitialAd`.
-class CoffeeBreakRelay final : public engine::Component {
-  void OnCreate() override;
 };

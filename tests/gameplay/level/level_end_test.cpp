@@ -13,9 +13,10 @@ class LevelEnd : public GameTest {
  protected:
   LevelEnd() { StartRun(); }
 
+  /// Ends the run, and lets its panel pop in and settle under the finger.
   void End(bool win) {
     ActionManager::GameEnd(win);
-    Wait(0.5);
+    Wait(1);
   }
 
   void ExpectRetryPlaysTheSameLevel() {
@@ -30,7 +31,7 @@ TEST_F(LevelEnd, AWinShowsItsPanelEvenInAPauseAndADoublePressOnNextAdvancesOneLe
   ActionManager::GameEnd(true);
   Frames(3);
   EXPECT_TRUE(GameManager::Instance().ExecuteGame());
-  Wait(0.5);
+  Wait(1);
   EXPECT_TRUE(GameManager::Instance().IsGameFinish());
   ASSERT_TRUE(CanPress("Next"));
 

@@ -1,0 +1,41 @@
+#include "services/ads/coffee_break_panel.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/ui/text.h"
+#include "foundation/state/action_manager.h"
+
+void CoffeeBreakPanel::OnCreate() {
+  UIPanelBase::OnCreate();
+  ActionManager::OnInterstitialCoffeeBreakRequested.Add(this, &CoffeeBreakPanel::OnCoffeeBreakRequested);
+}
+
+void CoffeeBreakPanel::OnCoffeeBreakRequested(engine::Action<bool> onReady, engine::Action<> onComplete) {
+  StartRoutine(Break(std::move(onReady), std::move(onComplete)));
+}
+
+engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Action<> onComplete) {
+  while (engine::input::PointerHeld()) co_await engine::NextFrame();
+
+  Show(true);
+  for (int left = countdownSeconds; left > 0; --left) {
+    countdownText->text = std::to_string(left);
+    co_await engine::RealSeconds(1);
+  }
+
+  // Asked for before the notice goes, so that play does not run for a moment in between.
+  const auto followed = std::make_shared<std::optional<bool>>();
+  ActionManager::ShowInterstitialAd({this, [followed](bool ready) { *followed = ready; }}, onComplete);
+  Show(false);
+  onReady(followed->value_or(false));
+  if (!followed->value_or(false)) onComplete();
+}
+
+void CoffeeBreakPanel::Show(bool shown) {
+  hold.Set(shown);
+  ActivatePanel(shown);
+}
