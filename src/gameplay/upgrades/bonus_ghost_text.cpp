@@ -1,5 +1,7 @@
 #include "gameplay/upgrades/bonus_ghost_text.h"
 
+#include <algorithm>
+
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/text.h"
 #include "extension/string_ext.h"
@@ -28,6 +30,7 @@ void BonusGhostText::OnBonusIncrementProcess(IncrementButtonType type) {
   const std::string word = type == IncrementButtonType::AddWagon ? "EXTRA WAGON" : "EXTRA LEVEL";
   tween::Complete(ghostText->HashCode());
   Transform().SetPosition(ActionManager::GetIncrementButton(type)->Transform().Position());
+  KeepInsideParent();
   ghostText->text = BroventGames::StringExt::FormatWith(textPrefix, word);
   ghostText->color.a = 1;
   tween::MoveY(Transform(), kRise, kRiseSeconds)
@@ -35,6 +38,17 @@ void BonusGhostText::OnBonusIncrementProcess(IncrementButtonType type) {
       .Ease(engine::Ease::OutBack)
       .Id(ghostText->HashCode())
       .OnComplete({this, &BonusGhostText::FadeOut});
+}
+
+void BonusGhostText::KeepInsideParent() {
+  const auto parent = Transform().Parent();
+  if (!parent || !parent->Object().HasRect()) return;
+  const engine::Rect room = parent->Object().RectTransform().LocalRect();
+  const engine::Rect own = RectTransform().LocalRect();
+  engine::Vec3 at = Transform().LocalPosition();
+  // A button at the row's end would push the words off the screen's edge.
+  at.x = std::clamp(at.x, room.x - own.x, std::max(room.x - own.x, room.Max().x - own.Max().x));
+  Transform().SetLocalPosition(at);
 }
 
 void BonusGhostText::FadeOut() {
