@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kPopSeconds = 0.3f;
+constexpr float kTopRow = 0.25f;  ///< Of the parent's height: a balloon opened above it would leave the list.
 
 }  // namespace
 
@@ -25,14 +26,28 @@ void SpeechBalloon::OnSetSpeechBalloon(engine::Ref<engine::Transform> referenceT
   titleTMP->text = balloonInfo.title;
   descriptionTMP->text = balloonInfo.description;
   SetPivot(referenceTR->Parent()->Position().x >= referenceTR->Position().x);
+  if (IsInTopRow(*referenceTR)) OpenBelow();
   Transform().SetPosition(referenceTR->Position());
   ActivateBalloon(true);
 }
 
 void SpeechBalloon::SetPivot(bool isOnLeftSide) {
   RectTransform().SetPivot(isOnLeftSide ? balloonLeftPivot : balloonRightPivot);
+  balloonBG->SetLocalScale({isOnLeftSide ? 1 : -1, 1, balloonBG->LocalScale().z});
+}
+
+bool SpeechBalloon::IsInTopRow(const engine::Transform& reference) {
+  const auto parent = reference.Parent();
+  if (!parent || !parent->Object().HasRect()) return false;
+  const engine::Rect room = parent->Object().RectTransform().LocalRect();
+  return reference.LocalPosition().y > room.y + room.height * (1 - kTopRow);
+}
+
+void SpeechBalloon::OpenBelow() {
+  const engine::Vec2 pivot = RectTransform().Pivot();
+  RectTransform().SetPivot({pivot.x, 1 - pivot.y});
   engine::Vec3 scale = balloonBG->LocalScale();
-  scale.x = isOnLeftSide ? 1 : -1;
+  scale.y = -1;
   balloonBG->SetLocalScale(scale);
 }
 

@@ -18,7 +18,8 @@ class SpeechBalloon final : public engine::Component {
   engine::Vec2 balloonLeftPivot{0, 0};
   engine::Vec2 balloonRightPivot{1, 0};
 
-  /// Opens towards the middle of the reference's parent. Nothing happens while it is open there already.
+  /// Opens towards the middle of the reference's parent: sideways, and downwards from the parent's top row.
+  /// Nothing happens while it is open there already.
   void OnSetSpeechBalloon(engine::Ref<engine::Transform> referenceTR, const SpeechBalloonInfo& balloonInfo);
 
   void SetPivot(bool isOnLeftSide);
@@ -27,6 +28,8 @@ class SpeechBalloon final : public engine::Component {
  private:
   void OnCreate() override;
   void Close();
+  static bool IsInTopRow(const engine::Transform& reference);
+  void OpenBelow();
 
   engine::Ref<engine::Transform> lastReferencePoint;
 };
