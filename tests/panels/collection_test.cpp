@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/slider.h"
 #include "foundation/persistence/save_system_controller.h"
 #include "panels/collection/collection_canvas.h"
@@ -49,6 +50,20 @@ class CollectionTest : public RewardTest {
 
   static void GrantAllButOne(int room) {
     while (ItemsLeft(room) > 1) Room(room).ActivateCurrentCollection();
+  }
+
+  /// The star is drawn where its item is, and clear of the arrows between the rooms.
+  static void ExpectStarOnItsItem(int room) {
+    const engine::Transform& pivot = Room(room).GetActivatableItem()->PivotPoint();
+    const engine::Transform& star = Star().Transform();
+    const engine::Vec2 itemAt = engine::ui::WorldToScreen(pivot, pivot.Position());
+    EXPECT_LT(glm::distance(engine::ui::WorldToScreen(star, star.Position()), itemAt), 1);
+    for (const char* arrow : {"NextRoom", "PreviousRoom"}) {
+      if (!IsVisible(arrow)) continue;
+      const engine::Rect both = engine::ui::Intersection(engine::ui::ScreenRect(Star().RectTransform()),
+                                                         engine::ui::ScreenRect(Find(arrow).RectTransform()));
+      EXPECT_TRUE(both.width <= 0 || both.height <= 0) << arrow;
+    }
   }
 
   /// That room is in the middle of the screen, and no other is drawn.
@@ -117,6 +132,7 @@ TEST_F(CollectionTest, EveryItemOfEveryRoomCanBeBoughtByFingerOnATablet) {
     for (int left = ItemsLeft(room); left > 0; --left, ++bought) {
       const engine::Rect star = engine::ui::ScreenRect(Star().RectTransform());
       EXPECT_GT(star.Min().y, engine::ui::ScreenRect(Find("Play").RectTransform()).Max().y);
+      ExpectStarOnItsItem(room);
       Tap("Star");
       Until([&] { return ItemsLeft(room) < left; });
     }
@@ -206,6 +222,12 @@ TEST_F(CollectionTest, BricksInFlightBuyTheirItemWhereverThePlayerGoes) {
   Wait(1);
   EXPECT_TRUE(Room(0).IsCompletedRoom());
   EXPECT_FALSE(IsVisible("RoomLock"));
+  ExpectStarOnItsItem(1);
+  Tap("PreviousRoom");
+  Wait(kSlide / 3);
+  EXPECT_FALSE(IsVisible("Star")) << "the lounge is complete";
+  Tap("NextRoom");
+  Wait(kSlide + 0.1);
 
   const int left = ItemsLeft(1);
   Tap("Star");
