@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float kPopSeconds = 0.3f;
-constexpr float kTopRow = 0.25f;  ///< Of the parent's height: a balloon opened above it would leave the list.
 
 }  // namespace
 
@@ -26,8 +25,8 @@ void SpeechBalloon::OnSetSpeechBalloon(engine::Ref<engine::Transform> referenceT
   titleTMP->text = balloonInfo.title;
   descriptionTMP->text = balloonInfo.description;
   SetPivot(referenceTR->Parent()->Position().x >= referenceTR->Position().x);
-  if (IsInTopRow(*referenceTR)) OpenBelow();
   Transform().SetPosition(referenceTR->Position());
+  if (WouldRiseAbove(*referenceTR->Parent())) OpenBelow();
   ActivateBalloon(true);
 }
 
@@ -36,11 +35,10 @@ void SpeechBalloon::SetPivot(bool isOnLeftSide) {
   balloonBG->SetLocalScale({isOnLeftSide ? 1 : -1, 1, balloonBG->LocalScale().z});
 }
 
-bool SpeechBalloon::IsInTopRow(const engine::Transform& reference) {
-  const auto parent = reference.Parent();
-  if (!parent || !parent->Object().HasRect()) return false;
-  const engine::Rect room = parent->Object().RectTransform().LocalRect();
-  return reference.LocalPosition().y > room.y + room.height * (1 - kTopRow);
+bool SpeechBalloon::WouldRiseAbove(const engine::Transform& list) const {
+  if (!list.Object().HasRect()) return false;
+  constexpr int kUpperLeft = 1;
+  return RectTransform().WorldCorners()[kUpperLeft].y > list.RectTransform().WorldCorners()[kUpperLeft].y;
 }
 
 void SpeechBalloon::OpenBelow() {

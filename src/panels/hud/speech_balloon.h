@@ -18,7 +18,8 @@ class SpeechBalloon final : public engine::Component {
   engine::Vec2 balloonLeftPivot{0, 0};
   engine::Vec2 balloonRightPivot{1, 0};
 
-  /// Opens towards the middle of the reference's parent: sideways, and downwards from the parent's top row.
+  /// Opens towards the middle of the reference's parent sideways, and downwards where it would otherwise rise
+  /// above the parent, over whatever stands on top of a list.
   /// Nothing happens while it is open there already.
   void OnSetSpeechBalloon(engine::Ref<engine::Transform> referenceTR, const SpeechBalloonInfo& balloonInfo);
 
@@ -28,7 +29,7 @@ class SpeechBalloon final : public engine::Component {
  private:
   void OnCreate() override;
   void Close();
-  static bool IsInTopRow(const engine::Transform& reference);
+  bool WouldRiseAbove(const engine::Transform& list) const;
   void OpenBelow();
 
   engine::Ref<engine::Transform> lastReferencePoint;
