@@ -5,6 +5,7 @@
 #include "foundation/persistence/save_system_controller.h"
 #include "panels/collection/collection_canvas.h"
 #include "panels/collection/star_pay_button.h"
+#include "playtest/temporary_folder.h"
 #include "support/reward_test.h"
 
 namespace {
@@ -150,6 +151,26 @@ TEST_F(CollectionTest, EveryItemOfEveryRoomCanBeBoughtByFingerOnATablet) {
   ExpectOnView(RoomCount() - 1);
   EXPECT_TRUE(Room(RoomCount() - 1).IsCompletedRoom() && CanPress("Play"));
   EXPECT_FALSE(IsVisible("Star") || IsVisible("RoomTitle"));
+}
+
+TEST_F(CollectionTest, TheStarStandsOnEachItemOnALargeTabletAndATallPhone) {
+  for (const platform::ScreenRequest& shape : {platform::ScreenRequest{glm::ivec2(1200, 1600), 160},
+                                               platform::ScreenRequest{glm::ivec2(540, 1170)}}) {
+    const playtest::TemporaryFolder data;
+    setup.options.dataFolder = data.Path();
+    setup.options.screen = shape;
+    StartWith(10'000, 1);
+    for (int room = 0; room < 2; ++room) {
+      SCOPED_TRACE(room);
+      Wait(2 + kSlide);
+      for (int left = ItemsLeft(room); left > 0; --left) {
+        ExpectStarOnItsItem(room);
+        Tap("Star");
+        Until([&] { return ItemsLeft(room) < left; });
+      }
+    }
+    Quit();
+  }
 }
 
 TEST_F(CollectionTest, ThePriceFollowsTheCurveOverAllOwnedItems) {
