@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 namespace {
@@ -42,6 +45,13 @@ std::optional<engine::Rect> DrawnArea(const engine::SceneObject& object) {
   if (!object.ActiveInHierarchy()) return std::nullopt;
   if (object.HasRect()) return engine::ui::ScreenRect(object.RectTransform());
   return SeenArea(object);
+}
+
+engine::Rect DrawnArea(std::string_view name) {
+  for (const auto& object : AllNamed(name)) {
+    if (const auto area = DrawnArea(*object)) return *area;
+  }
+  throw Failure(fmt::format("{} is not drawn", name));
 }
 
 platform::Picture Framed(const platform::Picture& picture, engine::Rect area) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/math/rect.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +14,10 @@ namespace playtest {
 /// rectangle, or the world's objects on and below it as the main camera sees them. Empty when nothing of it
 /// is drawn.
 std::optional<engine::Rect> DrawnArea(const engine::SceneObject& object);
+
+/// The drawn area of the first object of that name that is drawn: a pool's idle copies or a template's
+/// stand-in may share its name. Throws `Failure` when none is.
+engine::Rect DrawnArea(std::string_view name);
 
 /// The part of the picture around that area, with a margin of half its size on each side and never less
 /// than `kSmallestFrame` pixels a side, enlarged by a whole factor so that its longer side reaches at least

@@ -41,9 +41,7 @@ std::chrono::seconds ClockMove(std::string_view word) {
 }
 
 void ShotOf(Driver& driver, const std::string& file, std::string_view name) {
-  const auto area = DrawnArea(Find(name));
-  if (!area) throw Failure(fmt::format("{} is not drawn", name));
-  platform::SavePng(Framed(driver.Shot(), *area), file);
+  platform::SavePng(Framed(driver.Shot(), DrawnArea(name)), file);
 }
 
 void Play(AutoPlayer& player, int levels, std::ostream& output) {
