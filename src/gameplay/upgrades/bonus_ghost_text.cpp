@@ -16,6 +16,7 @@ constexpr float kRise = 0.75f;
 constexpr float kRiseSeconds = 1;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kEdgeMargin = 24;  ///< Between the words and the side of the screen.
 
 }  // namespace
 
@@ -47,7 +48,8 @@ void BonusGhostText::KeepInsideParent() {
   const engine::Rect own = RectTransform().LocalRect();
   engine::Vec3 at = Transform().LocalPosition();
   // A button at the row's end would push the words off the screen's edge.
-  at.x = std::clamp(at.x, room.x - own.x, std::max(room.x - own.x, room.Max().x - own.Max().x));
+  const float lowest = room.x + kEdgeMargin - own.x;
+  at.x = std::clamp(at.x, lowest, std::max(lowest, room.Max().x - kEdgeMargin - own.Max().x));
   Transform().SetLocalPosition(at);
 }
 

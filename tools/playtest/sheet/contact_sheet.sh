@@ -17,12 +17,17 @@ font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
 "$root/run" playtest --help >/dev/null
 playtest=$root/build/${RUBBLELINE_SANITIZE:+sanitize}${RUBBLELINE_SANITIZE:-release}/playtest
 
-# Owns every card at a level between 1 and 3, so that the cards panel shows faces and balloons.
+# Owns every card at a level between 1 and 3, so that the cards panel shows faces and balloons, and the
+# extra wagon and extra level cards at their top level, so that bonuses show.
 seed_save() {
   local data=$1
   "$playtest" --data-dir "$data" --seen-introductions - <<<"wait 3" >/dev/null
-  local cards="" kind
-  for kind in $(seq 0 11); do cards+="${cards:+,}{\"elementType\": $kind, \"level\": $((kind % 3 + 1))}"; done
+  local cards="" kind level
+  for kind in $(seq 0 11); do
+    level=$((kind % 3 + 1))
+    ((kind == 8 || kind == 9)) && level=5
+    cards+="${cards:+,}{\"elementType\": $kind, \"level\": $level}"
+  done
   sed -i "s/\"inventorySaveData\": \[\]/\"inventorySaveData\": [$cards]/" "$data/GameData.json"
 }
 
