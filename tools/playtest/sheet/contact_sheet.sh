@@ -5,8 +5,8 @@
 #
 # Each *.playtest script here runs once per shape in its own folder; its pictures take their order from the
 # script and their label from their file name, so adding a screen is adding its `shot` line. A script's
-# launch options stand on its lines that begin with "#!", and its data folder may be seeded by a line
-# "#! save CARDS" that owns each card at a level (see seed_save below).
+# launch options stand on its lines that begin with "#!", and a line "#! save" seeds its data folder with
+# cards (see seed_save below). The coffee break's notice is still to come into rich_player.playtest.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
@@ -15,7 +15,7 @@ shapes=("540x1170 540x1170" "720x1280 720x1280" "1200x1600 1200x1600 --dpi 160")
 font=/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf
 
 "$root/run" playtest --help >/dev/null
-playtest=$root/build/${RUBBLELINE_SANITIZE:+sanitize}${RUBBLELINE_SANITIZE:-release}/playtest
+playtest=$root/build/$([[ -n ${RUBBLELINE_SANITIZE:-} ]] && echo sanitize || echo release)/playtest
 
 # Owns every card at a level between 1 and 3, so that the cards panel shows faces and balloons, and the
 # extra wagon and extra level cards at their top level, so that bonuses show.
@@ -40,8 +40,10 @@ draw_shape() {
     rm -rf "$folder" && mkdir -p "$folder/data"
     read -ra options <<<"$(sed -n 's/^#! \(--.*\)/\1/p' "$script" | tr '\n' ' ')"
     if grep -q '^#! save' "$script"; then seed_save "$folder/data"; fi
-    (cd "$folder" && "$playtest" --size "$size" "${extra[@]}" --data-dir data "${options[@]}" "$script" >log.jsonl) ||
-      echo "$name: $(basename "$script") stopped early; its pictures so far are on the sheet" >&2
+    if ! (cd "$folder" && "$playtest" --size "$size" "${extra[@]}" --data-dir data "${options[@]}" "$script" \
+      >log.jsonl 2>log.txt); then
+      echo "$name: $(basename "$script") stopped early, and its pictures so far are on the sheet: $(tail -1 "$folder/log.txt")" >&2
+    fi
   done
   mapfile -t pictures < <(cd "$out/$name" && ls -tr -- */*.png)
   (cd "$out/$name" && montage -font "$font" -pointsize 18 -label '%d/%t' "${pictures[@]}" -tile 8x \
