@@ -153,9 +153,10 @@ TEST_F(CollectionTest, EveryItemOfEveryRoomCanBeBoughtByFingerOnATablet) {
   EXPECT_FALSE(IsVisible("Star") || IsVisible("RoomTitle"));
 }
 
-TEST_F(CollectionTest, TheStarStandsOnEachItemOnALargeTabletAndATallPhone) {
-  for (const platform::ScreenRequest& shape : {platform::ScreenRequest{glm::ivec2(1200, 1600), 160},
-                                               platform::ScreenRequest{glm::ivec2(540, 1170)}}) {
+TEST_F(CollectionTest, TheStarStandsOnEachItemOnALargeTabletAndOnPhones) {
+  for (const platform::ScreenRequest& shape :
+       {platform::ScreenRequest{glm::ivec2(1200, 1600), 160}, platform::ScreenRequest{glm::ivec2(540, 1170)},
+        platform::ScreenRequest{glm::ivec2(720, 1280)}}) {
     const playtest::TemporaryFolder data;
     setup.options.dataFolder = data.Path();
     setup.options.screen = shape;
