@@ -241,8 +241,14 @@ TEST_F(CollectionTest, BricksInFlightBuyTheirItemWhereverThePlayerGoes) {
   GrantAllButOne(0);
   Tap("Star");
   Tap("NextRoom");
+  Until([] { return Room(0).IsCompletedRoom(); });
+  // The kitchen is still sliding in, and the star shows on its first item all the way.
+  EXPECT_TRUE(IsVisible("Star"));
+  for (long frame = 0; frame < std::lround(kSlide / kFrame); ++frame) {
+    Frame();
+    ExpectStarOnItsItem(1);
+  }
   Wait(1);
-  EXPECT_TRUE(Room(0).IsCompletedRoom());
   EXPECT_FALSE(IsVisible("RoomLock"));
   ExpectStarOnItsItem(1);
   Tap("PreviousRoom");
