@@ -35,6 +35,11 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments, std::span<c
     const auto option = std::ranges::find(options, name, &Option::name);
     if (option == options.end()) Refuse(fmt::format("Unknown option {}", name));
     std::string value;
+    if (option->value.empty()) {  // A switch, which takes no value.
+      if (equals != argument.npos) Refuse(fmt::format("{} takes no value: {}", name, argument));
+      option->take(value);
+      continue;
+    }
     if (equals != argument.npos) {
       value = argument.substr(equals + 1);
     } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {

@@ -12,10 +12,10 @@
 
 namespace app {
 
-/// An option with a value, given as `--name VALUE` or `--name=VALUE`.
+/// An option with a value, given as `--name VALUE` or `--name=VALUE`, or a switch given as `--name`.
 struct Option {
   std::string name;   ///< With its dashes.
-  std::string value;  ///< What stands for the value in the help.
+  std::string value;  ///< What stands for the value in the help; empty for a switch, whose `take` gets "".
   std::string help;
   std::function<void(const std::string&)> take;  ///< Throws `std::invalid_argument` over a bad value.
 };

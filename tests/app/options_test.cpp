@@ -39,12 +39,24 @@ TEST(Options, BadOnesAreRefusedByName) {
                                      {"--clock", "2026-01-31"},
                                      {"--clock", "2026-02-30T10:00:00Z"},
                                      {"--pref", "Level"},
-                                     {"--pref", "Money=99999999999"}};
+                                     {"--pref", "Money=99999999999"},
+                                     {"--seen-introductions=yes"}};
   for (const Arguments& arguments : cases) {
     EXPECT_THAT([&] { Parse(arguments); },
                 testing::ThrowsMessage<engine::LaunchError>(testing::HasSubstr(arguments[0])))
         << arguments.back();
   }
+}
+
+TEST(Options, ASwitchSkipsTheIntroductionsAndAPrefStillWins) {
+  playtest::Driver driver;
+  Parse({"--pref", "tutorial_index=3"}).Prepare(driver);
+  EXPECT_EQ(driver.setup.prefs, (platform::PreferenceMap{{"tutorial_index", 3}}));
+
+  Parse({"--seen-introductions", "--pref", "tutorial_index=3", "--seed", "2"}).Prepare(driver);
+  EXPECT_EQ(driver.setup.prefs.at("tutorial_index"), platform::PreferenceValue(3));
+  EXPECT_EQ(driver.setup.prefs.at("CardPanelActive"), platform::PreferenceValue(1));
+  EXPECT_EQ(driver.setup.remoteKeys.size(), 1u);
 }
 
 TEST(Options, WithoutADpiOnlyAWideWindowIsAsLargeAsATablet) {

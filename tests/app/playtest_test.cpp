@@ -5,6 +5,8 @@
 #include "content/kit/widgets.h"
 #include "content/scenes/stage.h"
 #include "engine/core/resources.h"
+#include "engine/ui/canvas.h"
+#include "playtest/framing.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 
@@ -73,6 +75,7 @@ TEST_F(PlaytestTest, AFailedCommandSaysWhereAndWhy) {
       {"tap 540 10", "from 0 to 539"},
       {"wait soon", "not a number"},
       {"network maybe", "network on, or network off"},
+      {"shot secret.png Secret", "Secret is not drawn"},
       {"dance", "No such command"}};
   for (const auto& row : cases) {
     EXPECT_THAT([&] { Run(row.first); }, testing::ThrowsMessage<playtest::Failure>(HasSubstr(row.second)));
@@ -125,6 +128,35 @@ TEST_F(PlaytestTest, AMissingAssetEndsTheLaunchWithoutAFault) {
   };
   EXPECT_THAT([&] { Boot(); },
               testing::ThrowsMessage<engine::LaunchError>(HasSubstr("absent.json is missing")));
+}
+
+TEST_F(PlaytestTest, AFramedPictureIsTheObjectWithAMarginInWholeBlocks) {
+  // Each pixel holds its own column and row.
+  platform::Picture picture{100, 80, {}};
+  for (int row = 0; row < picture.height; ++row) {
+    for (int column = 0; column < picture.width; ++column) {
+      for (const int value : {column, row, 0, 255}) picture.rgba.push_back(static_cast<std::uint8_t>(value));
+    }
+  }
+  const auto source = [&](const platform::Picture& framed, int column, int row) {
+    const std::size_t at = (static_cast<std::size_t>(row) * framed.width + column) * 4;
+    return Vec2(framed.rgba[at], framed.rgba[at + 1]);
+  };
+
+  // Small, so the frame is the smallest one, 32 pixels a side, enlarged 19 times to reach 600.
+  const platform::Picture framed = playtest::Framed(picture, {40, 30, 10, 10});
+  EXPECT_EQ(framed.width, 32 * 19);
+  EXPECT_EQ(framed.height, 32 * 19);
+  EXPECT_EQ(source(framed, 0, 0), Vec2(29, 29));
+  EXPECT_EQ(source(framed, 18, 18), Vec2(29, 29));
+  EXPECT_EQ(source(framed, 19 * 3, 19 * 2), Vec2(32, 31));
+
+  // At the corner the frame stops at the picture's edges.
+  const platform::Picture corner = playtest::Framed(picture, {90, 0, 10, 20});
+  EXPECT_EQ(source(corner, corner.width - 1, corner.height - 1), Vec2(99, 79));
+
+  EXPECT_EQ(playtest::DrawnArea(Find("Big Play")), engine::ui::ScreenRect(Find("Big Play").RectTransform()));
+  EXPECT_EQ(playtest::DrawnArea(Find("Secret")), std::nullopt);
 }
 
 }  // namespace

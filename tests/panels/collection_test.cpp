@@ -1,9 +1,11 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/slider.h"
 #include "foundation/persistence/save_system_controller.h"
 #include "panels/collection/collection_canvas.h"
 #include "panels/collection/star_pay_button.h"
+#include "playtest/temporary_folder.h"
 #include "support/reward_test.h"
 
 namespace {
@@ -49,6 +51,20 @@ class CollectionTest : public RewardTest {
 
   static void GrantAllButOne(int room) {
     while (ItemsLeft(room) > 1) Room(room).ActivateCurrentCollection();
+  }
+
+  /// The star is drawn where its item is, and clear of the arrows between the rooms.
+  static void ExpectStarOnItsItem(int room) {
+    const engine::Transform& pivot = Room(room).GetActivatableItem()->PivotPoint();
+    const engine::Transform& star = Star().Transform();
+    const engine::Vec2 itemAt = engine::ui::WorldToScreen(pivot, pivot.Position());
+    EXPECT_LT(glm::distance(engine::ui::WorldToScreen(star, star.Position()), itemAt), 1);
+    for (const char* arrow : {"NextRoom", "PreviousRoom"}) {
+      if (!IsVisible(arrow)) continue;
+      const engine::Rect both = engine::ui::Intersection(engine::ui::ScreenRect(Star().RectTransform()),
+                                                         engine::ui::ScreenRect(Find(arrow).RectTransform()));
+      EXPECT_TRUE(both.width <= 0 || both.height <= 0) << arrow;
+    }
   }
 
   /// That room is in the middle of the screen, and no other is drawn.
@@ -117,6 +133,7 @@ TEST_F(CollectionTest, EveryItemOfEveryRoomCanBeBoughtByFingerOnATablet) {
     for (int left = ItemsLeft(room); left > 0; --left, ++bought) {
       const engine::Rect star = engine::ui::ScreenRect(Star().RectTransform());
       EXPECT_GT(star.Min().y, engine::ui::ScreenRect(Find("Play").RectTransform()).Max().y);
+      ExpectStarOnItsItem(room);
       Tap("Star");
       Until([&] { return ItemsLeft(room) < left; });
     }
@@ -134,6 +151,27 @@ TEST_F(CollectionTest, EveryItemOfEveryRoomCanBeBoughtByFingerOnATablet) {
   ExpectOnView(RoomCount() - 1);
   EXPECT_TRUE(Room(RoomCount() - 1).IsCompletedRoom() && CanPress("Play"));
   EXPECT_FALSE(IsVisible("Star") || IsVisible("RoomTitle"));
+}
+
+TEST_F(CollectionTest, TheStarStandsOnEachItemOnALargeTabletAndOnPhones) {
+  for (const platform::ScreenRequest& shape :
+       {platform::ScreenRequest{glm::ivec2(1200, 1600), 160}, platform::ScreenRequest{glm::ivec2(540, 1170)},
+        platform::ScreenRequest{glm::ivec2(720, 1280)}}) {
+    const playtest::TemporaryFolder data;
+    setup.options.dataFolder = data.Path();
+    setup.options.screen = shape;
+    StartWith(10'000, 1);
+    for (int room = 0; room < 2; ++room) {
+      SCOPED_TRACE(room);
+      Wait(2 + kSlide);
+      for (int left = ItemsLeft(room); left > 0; --left) {
+        ExpectStarOnItsItem(room);
+        Tap("Star");
+        Until([&] { return ItemsLeft(room) < left; });
+      }
+    }
+    Quit();
+  }
 }
 
 TEST_F(CollectionTest, ThePriceFollowsTheCurveOverAllOwnedItems) {
@@ -203,9 +241,21 @@ TEST_F(CollectionTest, BricksInFlightBuyTheirItemWhereverThePlayerGoes) {
   GrantAllButOne(0);
   Tap("Star");
   Tap("NextRoom");
+  Until([] { return Room(0).IsCompletedRoom(); });
+  // The kitchen is still sliding in, and the star shows on its first item all the way.
+  EXPECT_TRUE(IsVisible("Star"));
+  for (long frame = 0; frame < std::lround(kSlide / kFrame); ++frame) {
+    Frame();
+    ExpectStarOnItsItem(1);
+  }
   Wait(1);
-  EXPECT_TRUE(Room(0).IsCompletedRoom());
   EXPECT_FALSE(IsVisible("RoomLock"));
+  ExpectStarOnItsItem(1);
+  Tap("PreviousRoom");
+  Wait(kSlide / 3);
+  EXPECT_FALSE(IsVisible("Star")) << "the lounge is complete";
+  Tap("NextRoom");
+  Wait(kSlide + 0.1);
 
   const int left = ItemsLeft(1);
   Tap("Star");

@@ -6,6 +6,7 @@
 #include "gameplay/buildings/building_controller.h"
 #include "panels/inventory/inventory_element.h"
 #include "panels/inventory/inventory_element_scriptable.h"
+#include "panels/inventory/inventory_panel_controller.h"
 #include "playtest/auto_player.h"
 #include "support/game_test.h"
 
@@ -146,6 +147,24 @@ TEST_F(InventoryTest, ListsTheFunnelInOrderAndExplainsOwnedCards) {
     EXPECT_TRUE(explained());
     Tap(closer);
     EXPECT_FALSE(explained()) << closer;
+  }
+}
+
+TEST_F(InventoryTest, ABalloonStaysOnTheListOfCardsInEveryRow) {
+  StartRun();
+  for (const Kind kind : {Kind::Damage, Kind::CardDropRate, Kind::DropBomb}) {
+    ActionManager::UpdateInventoryData(kind, 1);
+  }
+  Tap("Inventory");
+  Wait(0.5);
+  const auto& list = The<InventoryPanelController>().contentTR->RectTransform();
+  const engine::Rect cards = engine::ui::ScreenRect(list);
+  for (const char* card : {"DamageCard", "CardDropRateCard", "DropBombCard"}) {
+    Tap(card);
+    Wait(0.4);
+    const engine::Rect balloon = engine::ui::ScreenRect(Find("SpeechBalloon").RectTransform());
+    EXPECT_LE(balloon.Max().y, cards.Max().y + 1) << card << " would cover the title";
+    EXPECT_GE(balloon.Min().y, cards.Min().y - 1) << card << " would cover the help line";
   }
 }
 

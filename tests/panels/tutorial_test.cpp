@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "foundation/persistence/save_system_controller.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
@@ -36,6 +37,12 @@ class TutorialTest : public GameTest {
     Wait(0.6);
     const engine::Vec2 middle = engine::ui::ScreenRect(Find(button).RectTransform()).Center();
     EXPECT_TRUE(playtest::Touches(middle, Find("TutorialWindow")));
+    if (IsVisible(std::string(button) + "/Face/Level")) {
+      const engine::Rect covered = engine::ui::Intersection(
+          engine::ui::ScreenRect(Find("TutorialHand/Glove").RectTransform()),
+          engine::ui::ScreenRect(Find(std::string(button) + "/Face/Level").RectTransform()));
+      EXPECT_TRUE(covered.width <= 0 || covered.height <= 0) << "the hand hides the level";
+    }
     Tap(middle);
     Wait(0.2);
   }

@@ -48,7 +48,7 @@ int Main(std::span<const std::string> arguments) {
 
   const auto lines = OpenScript(line.operands);
   Driver driver(options.seed, options.date);
-  driver.setup = options.setup;
+  options.Prepare(driver);
   driver.Boot();
   Script(driver, std::cout, options.seed).Run(*lines);
   driver.Quit();

@@ -51,7 +51,17 @@ std::vector<app::Option> PlaytestOptions::Declare() {
                      [this](const std::string& value) { date = ParseDate(value); }});
   options.push_back({"--pref", "KEY=VALUE", "stores a whole number or a text first; may be repeated",
                      [this](const std::string& value) { AddPreference(value, setup.prefs); }});
+  options.push_back({"--seen-introductions", "",
+                     "a player who has had the daily gift, the first spin and the tutorial",
+                     [this](const std::string&) { seenIntroductions = true; }});
   return options;
+}
+
+void PlaytestOptions::Prepare(Driver& driver) const {
+  driver.setup = setup;
+  if (!seenIntroductions) return;
+  driver.SkipIntroductions();
+  for (const auto& [key, value] : setup.prefs) driver.setup.prefs[key] = value;
 }
 
 }  // namespace playtest

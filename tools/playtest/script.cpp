@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "playtest/driver.h"
+#include "playtest/framing.h"
 #include "playtest/monkey.h"
 #include "playtest/state.h"
 
@@ -37,6 +38,10 @@ engine::Vec2 Point(std::string_view x, std::string_view y) {
 std::chrono::seconds ClockMove(std::string_view word) {
   if (word.starts_with('+')) word.remove_prefix(1);
   return std::chrono::seconds(app::ParseNumber(word, -kLargestClockMove, kLargestClockMove));
+}
+
+void ShotOf(Driver& driver, const std::string& file, std::string_view name) {
+  platform::SavePng(Framed(driver.Shot(), DrawnArea(name)), file);
 }
 
 void Play(AutoPlayer& player, int levels, std::ostream& output) {
@@ -81,6 +86,8 @@ const std::vector<Script::Command>& Script::Commands() {
        [](Script& s, const Words& w) { s.driver.Until(w[1], Seconds(w[2])); }},
       {"shot FILE.png", "saves a picture of the screen",
        [](Script& s, const Words& w) { s.driver.Shot(w[1]); }},
+      {"shot FILE.png NAME", "saves that object alone, enlarged, with a margin around it",
+       [](Script& s, const Words& w) { ShotOf(s.driver, w[1], w[2]); }},
       {"state", "prints the game's state as a line of JSON",
        [](Script& s, const Words&) { s.output << State(s.driver).Dump() << std::endl; }},
       {"play LEVELS", "wins that many levels, and prints a line of JSON for each",

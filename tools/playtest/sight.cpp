@@ -33,16 +33,6 @@ bool HasName(const SceneObject& object, std::string_view name) {
   return parent && name.ends_with('/') && HasName(parent->Object(), name.substr(0, name.size() - 1));
 }
 
-/// Inactive ones too.
-std::vector<Ref<SceneObject>> AllNamed(std::string_view name) {
-  std::vector<Ref<SceneObject>> found;
-  const auto consider = [&](SceneObject& object) {
-    if (HasName(object, name)) found.emplace_back(object);
-  };
-  for (const auto& root : engine::RootObjects()) root->Visit(consider, engine::Inactive::Include);
-  return found;
-}
-
 /// Whatever is on the screen lies below one of these, so a search for it can leave out the world's many
 /// pieces. In hierarchy order.
 std::vector<SceneObject*> ScreenCanvases() {
@@ -171,6 +161,15 @@ std::vector<Ref<engine::PointerListener>> ListenersOnRects() {
 std::string PathOf(const SceneObject& object) {
   const auto parent = object.Transform().Parent();
   return parent ? fmt::format("{}/{}", PathOf(parent->Object()), object.Name()) : object.Name();
+}
+
+std::vector<Ref<SceneObject>> AllNamed(std::string_view name) {
+  std::vector<Ref<SceneObject>> found;
+  const auto consider = [&](SceneObject& object) {
+    if (HasName(object, name)) found.emplace_back(object);
+  };
+  for (const auto& root : engine::RootObjects()) root->Visit(consider, engine::Inactive::Include);
+  return found;
 }
 
 SceneObject& Find(std::string_view name) {

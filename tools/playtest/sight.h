@@ -21,6 +21,9 @@ class Failure : public std::runtime_error {
 /// The names from the root down, joined by '/'.
 std::string PathOf(const engine::SceneObject& object);
 
+/// All objects of that name, inactive ones too, in hierarchy order.
+std::vector<engine::Ref<engine::SceneObject>> AllNamed(std::string_view name);
+
 /// Of all objects of that name: one that a finger can press, or else one that it can touch, a visible one,
 /// an active one, any. Throws `Failure` when there is none.
 engine::SceneObject& Find(std::string_view name);

@@ -45,8 +45,9 @@ void AddInventoryPanel(Stage& stage) {
   auto& rows = grid.AddComponent<engine::LayoutGroup>();
   rows.columns = 4;
   rows.spacing = {14, 14};
-  Caption(panel.card, "Help", "Tap a card to see what it does.", 40, {{0, 95}, {880, 70}, anchor::kBottom});
-  const Place belowCard{{0, -70}, {860, 170}, anchor::kBottom};
+  Caption(panel.card, "Help", "Tap a card you have found to see what it does.", 40,
+          {{0, 95}, {880, 70}, anchor::kBottom});
+  const Place belowCard{{0, -110}, {860, 170}, anchor::kBottom};  // Clear of the card's lower edge.
   SceneObject& welcome =
       Picture(panel.card, "Welcome", sprites::Balloon(), belowCard, palette::kYellow).Object();
   Caption(welcome, "Text", "Cards are yours to keep.\nFind one again to level it up!", 44, {.at = {0, 4}});

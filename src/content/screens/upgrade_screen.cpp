@@ -57,11 +57,13 @@ Kind& UpgradeButton(SceneObject& row, IncrementButtonType type, std::string titl
   return button;
 }
 
+/// The level stands left of the wagon, where the tutorial's hand, which points at the wagon and reaches down
+/// to the right, leaves it readable.
 void AddLevelLine(AddWagonIncrementButton& button) {
   SceneObject& icon = button.iconImage->Object();
-  PlaceAt(icon, {{0, kIconHeight - 2}, {88, 88}, {0.25f, 0.5f}});
+  PlaceAt(icon, {{0, kIconHeight - 2}, {88, 88}, {0.72f, 0.5f}});
   button.levelTextTMP = Label(icon.Transform().Parent()->Object(), "Level", "", 30,
-                              {{0, kIconHeight - 2}, {132, 90}, {0.68f, 0.5f}});
+                              {{0, kIconHeight - 2}, {132, 90}, {0.3f, 0.5f}});
   button.levelTextPrefix = "Lv. {0}\n{1}/{2}";
 }
 

@@ -1,5 +1,7 @@
 #include "gameplay/upgrades/bonus_ghost_text.h"
 
+#include <algorithm>
+
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/text.h"
 #include "extension/string_ext.h"
@@ -14,6 +16,7 @@ constexpr float kRise = 0.75f;
 constexpr float kRiseSeconds = 1;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kEdgeMargin = 24;  ///< Between the words and the side of the screen.
 
 }  // namespace
 
@@ -28,6 +31,7 @@ void BonusGhostText::OnBonusIncrementProcess(IncrementButtonType type) {
   const std::string word = type == IncrementButtonType::AddWagon ? "EXTRA WAGON" : "EXTRA LEVEL";
   tween::Complete(ghostText->HashCode());
   Transform().SetPosition(ActionManager::GetIncrementButton(type)->Transform().Position());
+  KeepInsideParent();
   ghostText->text = BroventGames::StringExt::FormatWith(textPrefix, word);
   ghostText->color.a = 1;
   tween::MoveY(Transform(), kRise, kRiseSeconds)
@@ -35,6 +39,18 @@ void BonusGhostText::OnBonusIncrementProcess(IncrementButtonType type) {
       .Ease(engine::Ease::OutBack)
       .Id(ghostText->HashCode())
       .OnComplete({this, &BonusGhostText::FadeOut});
+}
+
+void BonusGhostText::KeepInsideParent() {
+  const auto parent = Transform().Parent();
+  if (!parent || !parent->Object().HasRect()) return;
+  const engine::Rect room = parent->Object().RectTransform().LocalRect();
+  const engine::Rect own = RectTransform().LocalRect();
+  engine::Vec3 at = Transform().LocalPosition();
+  // A button at the row's end would push the words off the screen's edge.
+  const float lowest = room.x + kEdgeMargin - own.x;
+  at.x = std::clamp(at.x, lowest, std::max(lowest, room.Max().x - kEdgeMargin - own.Max().x));
+  Transform().SetLocalPosition(at);
 }
 
 void BonusGhostText::FadeOut() {

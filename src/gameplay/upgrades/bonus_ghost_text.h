@@ -17,6 +17,7 @@ class BonusGhostText final : public engine::Component {
  private:
   void OnCreate() override;
   void OnBonusIncrementProcess(IncrementButtonType type);
+  void KeepInsideParent();
   void FadeOut();
 
   engine::Ref<engine::Text> ghostText;

@@ -65,11 +65,18 @@ void StarInfoPanel::StandOnNextItem() {
   Object().SetActive(static_cast<bool>(currentCollectionItem));
   if (!currentCollectionItem) return;
 
-  const engine::Transform& pivot = currentCollectionItem->PivotPoint();
+  RectTransform().SetLocalScale(currentCollectionItem->PivotPoint().LocalScale());
+  FollowItem();
+}
+
+void StarInfoPanel::OnLateFrame() {
+  if (currentCollectionItem) FollowItem();
+}
+
+void StarInfoPanel::FollowItem() {
   engine::RectTransform& rect = RectTransform();
-  rect.SetPosition(pivot.Position());
+  rect.SetPosition(currentCollectionItem->PivotPoint().Position());
   rect.SetAnchoredPosition3D({rect.AnchoredPosition(), kDepth});
-  rect.SetLocalScale(pivot.LocalScale());
 }
 
 int StarInfoPanel::RemainingPrice() const {

@@ -59,6 +59,11 @@ class StarInfoPanel final : public engine::Component, public engine::PointerList
   void OnActiveCollectionRoomChanged(int roomIndex);
   void StandOnNextItem();
 
+  // Placed once, the star would be left behind where its item was while the strip of rooms slides or the
+  // layout changes, so it keeps to its item every frame.
+  void OnLateFrame() override;
+  void FollowItem();
+
   int RemainingPrice() const;
 
   /// How many more bricks may be sent.

@@ -26,13 +26,26 @@ void SpeechBalloon::OnSetSpeechBalloon(engine::Ref<engine::Transform> referenceT
   descriptionTMP->text = balloonInfo.description;
   SetPivot(referenceTR->Parent()->Position().x >= referenceTR->Position().x);
   Transform().SetPosition(referenceTR->Position());
+  if (WouldRiseAbove(*referenceTR->Parent())) OpenBelow();
   ActivateBalloon(true);
 }
 
 void SpeechBalloon::SetPivot(bool isOnLeftSide) {
   RectTransform().SetPivot(isOnLeftSide ? balloonLeftPivot : balloonRightPivot);
+  balloonBG->SetLocalScale({isOnLeftSide ? 1 : -1, 1, balloonBG->LocalScale().z});
+}
+
+bool SpeechBalloon::WouldRiseAbove(const engine::Transform& list) const {
+  if (!list.Object().HasRect()) return false;
+  constexpr int kUpperLeft = 1;
+  return RectTransform().WorldCorners()[kUpperLeft].y > list.RectTransform().WorldCorners()[kUpperLeft].y;
+}
+
+void SpeechBalloon::OpenBelow() {
+  const engine::Vec2 pivot = RectTransform().Pivot();
+  RectTransform().SetPivot({pivot.x, 1 - pivot.y});
   engine::Vec3 scale = balloonBG->LocalScale();
-  scale.x = isOnLeftSide ? 1 : -1;
+  scale.y = -1;
   balloonBG->SetLocalScale(scale);
 }
 

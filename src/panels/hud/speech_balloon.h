@@ -18,7 +18,9 @@ class SpeechBalloon final : public engine::Component {
   engine::Vec2 balloonLeftPivot{0, 0};
   engine::Vec2 balloonRightPivot{1, 0};
 
-  /// Opens towards the middle of the reference's parent. Nothing happens while it is open there already.
+  /// Opens towards the middle of the reference's parent sideways, and downwards where it would otherwise rise
+  /// above the parent, over whatever stands on top of a list.
+  /// Nothing happens while it is open there already.
   void OnSetSpeechBalloon(engine::Ref<engine::Transform> referenceTR, const SpeechBalloonInfo& balloonInfo);
 
   void SetPivot(bool isOnLeftSide);
@@ -27,6 +29,8 @@ class SpeechBalloon final : public engine::Component {
  private:
   void OnCreate() override;
   void Close();
+  bool WouldRiseAbove(const engine::Transform& list) const;
+  void OpenBelow();
 
   engine::Ref<engine::Transform> lastReferencePoint;
 };

@@ -55,7 +55,7 @@ void TutorialHand::StartDragHand(Ref<engine::Transform> start, Ref<engine::Trans
 }
 
 void TutorialHand::OnTutorialStepStarted(TutorialStepType step) {
-  if (step != TutorialStepType::AutoTap) return PointAt(TutorialTarget::Of(step));
+  if (step != TutorialStepType::AutoTap) return PointAt(TutorialTarget::FingertipOf(step));
   const Vec3 centre{glm::floor(engine::Canvas::PixelRect().Center()), kScreenCentreDepth};
   hand->SetPosition(OnCanvas(engine::Camera::Main()->ScreenToWorldPoint(centre)));
   Show(HandAnimType::TapTap);

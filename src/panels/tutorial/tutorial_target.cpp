@@ -1,5 +1,6 @@
 #include "panels/tutorial/tutorial_target.h"
 
+#include "engine/ui/image.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
 #include "gameplay/upgrades/increment_button.h"
@@ -26,6 +27,12 @@ engine::Ref<IncrementButton> ButtonOf(TutorialStepType step) {
 engine::Ref<engine::Transform> Of(TutorialStepType step) {
   const auto button = ButtonOf(step);
   return button ? &button->Transform() : nullptr;
+}
+
+engine::Ref<engine::Transform> FingertipOf(TutorialStepType step) {
+  const auto button = ButtonOf(step);
+  if (!button) return nullptr;
+  return button->iconImage ? &button->iconImage->Transform() : &button->Transform();
 }
 
 engine::Ref<engine::Transform> Of(TutorialExtraStepType step) {

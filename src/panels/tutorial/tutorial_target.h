@@ -10,6 +10,10 @@ namespace TutorialTarget {
 engine::Ref<engine::Transform> Of(TutorialStepType step);
 engine::Ref<engine::Transform> Of(TutorialExtraStepType step);
 
+/// Where the hand points on the step's control: an upgrade button's picture, so that the hand, which reaches
+/// down and to the right of its fingertip, leaves the button's level and price readable.
+engine::Ref<engine::Transform> FingertipOf(TutorialStepType step);
+
 /// Makes `marker` a child that lies on the middle of `target`, which may be hidden or still popping in.
 void Attach(engine::Transform& marker, engine::Transform& target);
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/state/pref_manager.h"
@@ -133,6 +134,9 @@ TEST_F(IncrementButtonTest, AFullTrainOrASpentFunnelSellsNoWagon) {
   Tap("AddWagon");
   EXPECT_EQ(WagonLevels(), (Levels{1, 2, 2})) << "one bonus wagon, even past the cap";
   EXPECT_EQ(TextOf("BonusText"), "EXTRA WAGON!");
+  const engine::Rect words = engine::ui::ScreenRect(Find("BonusText").RectTransform());
+  EXPECT_GE(words.x, 0) << "above the row's first button, it would run off the edge";
+  EXPECT_LE(words.Max().x, static_cast<float>(screen.info.width));
   Wait(2.2);
   EXPECT_EQ(TextOf("BonusText"), "");
 
