@@ -6,7 +6,7 @@
 # Each *.playtest script here runs once per shape in its own folder; its pictures take their order from the
 # script and their label from their file name, so adding a screen is adding its `shot` line. A script's
 # launch options stand on its lines that begin with "#!", and a line "#! save" seeds its data folder with
-# cards (see seed_save below). The coffee break's notice is still to come into rich_player.playtest.
+# cards (see seed_save below).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
