@@ -5,8 +5,10 @@
 #include "content/kit/sprites.h"
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
+#include "content/sounds/sounds.h"
 #include "engine/tween/tween.h"
 #include "foundation/framework/prefab_manager.h"
+#include "gameplay/buildings/collapse_sound_controller.h"
 #include "gameplay/combat/bullet_sound_controller.h"
 #include "gameplay/combat/item_listener.h"
 #include "gameplay/hud/auto_tap_bar.h"
@@ -36,6 +38,7 @@ void AddCombat(Stage& stage) {
   stage.systems.AddComponent<ItemListener>().prefabManager =
       engine::resources::Load<PrefabManager>("ScriptableManagers/PrefabManager");
   stage.systems.AddComponent<BulletSoundController>().minPlayCooldown = TheArsenal().shotSoundCooldown;
+  stage.systems.AddComponent<CollapseSoundController>().clip = sounds::Crumble();
   AddTapBar(stage.runControls);
 }
 
