@@ -44,6 +44,8 @@ class DeviceOutput final : public AudioOutput {
   DeviceOutput(Device device, Context context) : device(std::move(device)), context(std::move(context)) {
     alcMakeContextCurrent(this->context.get());
     alGenSources(kVoices, sources.data());
+    spares.resize(kVoices);
+    alGenSources(kVoices, spares.data());
   }
 
   ~DeviceOutput() override {
@@ -94,8 +96,6 @@ class DeviceOutput final : public AudioOutput {
 
   /// Long enough for the device to have mixed the drop in gain, which it does a period at a time.
   static constexpr auto kFadeHold = std::chrono::milliseconds(60);
-  /// More fades at once than this end early, and stop dead.
-  static constexpr std::size_t kMostFades = 2 * kVoices;
 
   struct Fading {
     ALuint source;
@@ -103,22 +103,21 @@ class DeviceOutput final : public AudioOutput {
   };
 
   void EndFades() {
-    const auto now = Clock::now();
-    while (!fadings.empty() && (fadings.front().end <= now || fadings.size() >= kMostFades)) {
-      const ALuint source = fadings.front().source;
-      alSourceStop(source);
-      alSourcei(source, AL_BUFFER, 0);
-      spares.push_back(source);
-      fadings.erase(fadings.begin());
-    }
+    while (!fadings.empty() && fadings.front().end <= Clock::now()) EndOldestFade();
   }
 
+  void EndOldestFade() {
+    const ALuint source = fadings.front().source;
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    spares.push_back(source);
+    fadings.erase(fadings.begin());
+  }
+
+  /// There are as many spares as voices, made at the start, so that sources are never made during play. When
+  /// more voices than that fade at once, the oldest fade is cut short.
   ALuint Spare() {
-    if (spares.empty()) {
-      ALuint source = 0;
-      alGenSources(1, &source);
-      return source;
-    }
+    if (spares.empty()) EndOldestFade();
     const ALuint source = spares.back();
     spares.pop_back();
     return source;
