@@ -1,54 +1,195 @@
 #include "content/sounds/sounds.h"
 
+#include <complex>
 #include <map>
 #include <numeric>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/mixer.h"
+#include "foundation/framework/pool_manager.h"
+#include "gameplay/buildings/building_controller.h"
+#include "gameplay/buildings/shatter.h"
+#include "gameplay/combat/rocket.h"
 #include "support/train_test.h"
 
 namespace {
 
 namespace sounds = content::sounds;
+using engine::AudioClip;
+using engine::AudioOutput;
+
+constexpr double kRate = AudioClip::kSampleRate;
 
 float Peak(std::span<const float> samples) {
   const auto [lowest, highest] = std::ranges::minmax(samples);
   return std::max(-lowest, highest);
 }
 
-/// Adds up all that is started, as if nothing were ever cut short.
-class Tape final : public engine::AudioOutput {
+/// Its takes, or the clip itself.
+std::vector<sounds::Clip> Plain(const sounds::Clip& clip) {
+  if (clip->Takes().empty()) return {clip};
+  return {clip->Takes().begin(), clip->Takes().end()};
+}
+
+/// The share of a sound's energy that lies between two frequencies.
+float ShareBetween(std::span<const float> samples, double low, double high) {
+  std::size_t size = 1;
+  while (size < samples.size()) size *= 2;
+  std::vector<std::complex<double>> bins(samples.begin(), samples.end());
+  bins.resize(size);
+  // An iterative radix-2 transform.
+  for (std::size_t i = 1, j = 0; i < size; ++i) {
+    std::size_t bit = size >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(bins[i], bins[j]);
+  }
+  for (std::size_t length = 2; length <= size; length *= 2) {
+    const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+    for (std::size_t start = 0; start < size; start += length) {
+      std::complex<double> w = 1;
+      for (std::size_t k = 0; k < length / 2; ++k, w *= turn) {
+        const auto even = bins[start + k];
+        const auto odd = bins[start + k + length / 2] * w;
+        bins[start + k] = even + odd;
+        bins[start + k + length / 2] = even - odd;
+      }
+    }
+  }
+  double inside = 0;
+  double all = 0;
+  for (std::size_t k = 1; k < size / 2; ++k) {
+    const double frequency = static_cast<double>(k) * kRate / static_cast<double>(size);
+    const double energy = std::norm(bins[k]);
+    all += energy;
+    if (frequency >= low && frequency <= high) inside += energy;
+  }
+  return static_cast<float>(inside / all);
+}
+
+/// Adds up what the mixer asks for as a device would play it: each voice at the gain that it was last given,
+/// and a stopped or restarted voice fading out over the output's fade.
+class Tape final : public AudioOutput {
  public:
   explicit Tape(std::function<double()> clock) : clock(std::move(clock)) {}
 
-  std::vector<float> samples;
-  std::map<std::string, int> starts;
+  std::map<std::string, int> starts;  ///< By sound, all takes together.
+  std::map<std::string, std::vector<float>> pitches;
+  std::map<std::string, int> takes;  ///< By take.
 
-  void Start(int, const sounds::Clip& clip, float, Tone tone) override {
-    ++starts[clip->Name()];
-    const std::span<const float> source = clip->Samples();
-    auto at = static_cast<std::size_t>(clock() * engine::AudioClip::kSampleRate);
-    for (double read = 0; read < static_cast<double>(source.size()); read += tone.pitch, ++at) {
-      if (at >= samples.size()) samples.resize(at + 1);
-      samples[at] += tone.gain * source[static_cast<std::size_t>(read)];
-    }
+  void Start(int voice, const sounds::Clip& clip, float offset, Tone tone) override {
+    Stop(voice);
+    const std::string& take = clip->Name();
+    const std::string sound = take.substr(0, take.find(' '));
+    ++starts[sound];
+    ++takes[take];
+    pitches[sound].push_back(tone.pitch);
+    voices[voice] = {clip, offset * kRate, tone, Now()};
   }
-  void Adjust(int, Tone) override {}
-  void Stop(int) override {}
+
+  void Adjust(int voice, Tone tone) override {
+    Voice& playing = voices.at(voice);
+    Render(playing, Now(), playing.tone.gain);
+    playing.tone = tone;
+  }
+
+  void Stop(int voice) override {
+    const auto found = voices.find(voice);
+    if (found == voices.end()) return;
+    Render(found->second, Now(), found->second.tone.gain);
+    Render(found->second, Now() + static_cast<std::size_t>(kFadeSeconds * kRate), 0);
+    voices.erase(found);
+  }
+
+  /// Everything, with every voice played out.
+  std::span<const float> Samples() {
+    for (auto& [number, voice] : voices) {
+      const double left = static_cast<double>(voice.clip->Samples().size()) - voice.read;
+      const auto end =
+          voice.tone.loop ? Now() : voice.at + static_cast<std::size_t>(left / voice.tone.pitch) + 1;
+      Render(voice, end, voice.tone.gain);
+    }
+    voices.clear();
+    return samples;
+  }
 
  private:
+  struct Voice {
+    sounds::Clip clip;
+    double read;  ///< Samples into the clip.
+    Tone tone;
+    std::size_t at;  ///< Samples onto the tape.
+  };
+
+  std::size_t Now() const { return static_cast<std::size_t>(clock() * kRate); }
+
+  /// Up to `until`, going over to `endGain` on the way.
+  void Render(Voice& voice, std::size_t until, float endGain) {
+    const std::span<const float> source = voice.clip->Samples();
+    const std::size_t from = voice.at;
+    if (samples.size() < until) samples.resize(until);
+    for (; voice.at < until; ++voice.at, voice.read += voice.tone.pitch) {
+      if (voice.tone.loop) voice.read = std::fmod(voice.read, static_cast<double>(source.size()));
+      if (voice.read >= static_cast<double>(source.size())) break;
+      const float share = static_cast<float>(voice.at - from) / static_cast<float>(until - from);
+      const float gain = voice.tone.gain + (endGain - voice.tone.gain) * share;
+      samples[voice.at] += gain * source[static_cast<std::size_t>(voice.read)];
+    }
+    voice.at = until;
+    voice.tone.gain = endGain;
+  }
+
   std::function<double()> clock;
+  std::map<int, Voice> voices;
+  std::vector<float> samples;
 };
 
 TEST(Sounds, EffectsLeaveHeadroomAndBeginAndEndInSilence) {
-  for (const auto& clip : {sounds::Click(), sounds::Tick(), sounds::Shot(), sounds::Explosion(),
-                           sounds::Chime(), sounds::Fanfare()}) {
-    SCOPED_TRACE(clip->Name());
-    const std::span<const float> samples = clip->Samples();
-    EXPECT_GT(Peak(samples), 0.1f);
-    EXPECT_LT(Peak(samples), 0.5f);
-    EXPECT_LT(std::max(Peak(samples.first(2)), Peak(samples.last(2))), 0.005f);
-    EXPECT_NEAR(std::reduce(samples.begin(), samples.end()) / std::ssize(samples), 0, 0.005f);
+  for (const auto& sound : {sounds::Click(), sounds::Tick(), sounds::Shot(), sounds::Explosion(),
+                            sounds::Crumble(), sounds::Tap(), sounds::Chime(), sounds::Fanfare()}) {
+    for (const auto& clip : Plain(sound)) {
+      SCOPED_TRACE(clip->Name());
+      const std::span<const float> samples = clip->Samples();
+      EXPECT_GT(Peak(samples), 0.1f);
+      EXPECT_LT(Peak(samples), 0.5f);
+      EXPECT_LT(std::max(Peak(samples.first(2)), Peak(samples.last(2))), 0.005f);
+      EXPECT_NEAR(std::reduce(samples.begin(), samples.end()) / std::ssize(samples), 0, 0.005f);
+      EXPECT_NEAR(clip->PeakAfter(0), Peak(samples), 1e-6f);
+    }
+  }
+}
+
+TEST(Sounds, EachIsMadeOnceAndTheCommonestComeInSeveralTakes) {
+  EXPECT_EQ(sounds::Explosion(), sounds::Explosion());
+  EXPECT_EQ(sounds::Lullaby(), sounds::Lullaby());
+  for (const auto& sound : {sounds::Shot(), sounds::Explosion(), sounds::Crumble()}) {
+    SCOPED_TRACE(sound->Name());
+    const auto takes = Plain(sound);
+    ASSERT_GE(takes.size(), 3u);
+    for (std::size_t i = 1; i < takes.size(); ++i) {
+      const auto first = takes[0]->Samples();
+      const auto other = takes[i]->Samples();
+      EXPECT_FALSE(std::ranges::equal(first.first(std::min(first.size(), other.size())),
+                                      other.first(std::min(first.size(), other.size()))));
+    }
+  }
+  // The explosion's takes begin a few milliseconds apart.
+  std::vector<double> onsets;
+  for (const auto& take : Plain(sounds::Explosion())) {
+    const auto samples = take->Samples();
+    const auto loud = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.01f; });
+    onsets.push_back(static_cast<double>(loud - samples.begin()) / kRate);
+  }
+  const auto [earliest, latest] = std::ranges::minmax(onsets);
+  EXPECT_GT(latest - earliest, 0.006);
+  EXPECT_LT(latest - earliest, 0.02);
+}
+
+TEST(Sounds, AnExplosionCarriesOnAPhonesSpeaker) {
+  for (const auto& take : Plain(sounds::Explosion())) {
+    SCOPED_TRACE(take->Name());
+    EXPECT_GT(ShareBetween(take->Samples(), 200, 800), 0.3f);
   }
 }
 
@@ -69,7 +210,10 @@ TEST(Sounds, MusicLoopsWithoutAClick) {
 
 using Battle = TrainTest;
 
-TEST_F(Battle, AFullTrainAndAnAirStrikeDoNotClip) {
+/// Bombs at once, whose peaks could add up to far more than full scale.
+constexpr int kVolley = 8;
+
+TEST_F(Battle, AFullTrainAnAirStrikeAndCollapsesStayBelowFullScale) {
   SaveTrain(Levels(12, 2));
   setup.prefs["Level"] = 21;
   setup.prefs["ad_ticket"] = 1;
@@ -79,11 +223,44 @@ TEST_F(Battle, AFullTrainAndAnAirStrikeDoNotClip) {
   engine::audio::SetOutput(std::move(output));
   Until([] { return CanPress("AirstrikeOffer"); });
   Tap("AirstrikeOffer");
-  Wait(8);
+
+  int collapses = 0;
+  ActionManager::PlayCollapseSound.Add(engine::Owner::Nobody(), [&](int) { ++collapses; });
+  float budget = 1;
+  const auto step = [&] {
+    Frame();
+    budget = std::min(budget, engine::audio::detail::Mixer::Get().Budget());
+  };
+  for (const double middle = Elapsed() + 4; Elapsed() < middle;) step();
+
+  // Let a building's bombs go off together, and bring every building down at once by taking away what each
+  // stands on.
+  for (int i = 0; i < kVolley; ++i) {
+    PoolManager::GetItemFromPool(PoolType::Rocket, {0, 0.5f, 0})->GetComponent<Rocket>()->Explode(1);
+  }
+  collapses = 0;
+  for (const auto& building : ActionManager::GetAllBuilding()) {
+    if (!building->rootShatter) continue;
+    for (const auto& piece : std::vector(building->rootShatter->GetNeighbors())) {
+      if (piece) piece->Die();
+    }
+  }
+  const int crumbles = tape.starts["Crumble"];
+  step();
+  EXPECT_GE(collapses, 3);
+  EXPECT_GE(tape.starts["Crumble"] - crumbles, 1);
+  EXPECT_LE(tape.starts["Crumble"] - crumbles, 2) << "Buildings that fall together do not roar";
+  for (const double end = Elapsed() + 4; Elapsed() < end;) step();
 
   EXPECT_GE(tape.starts["Shot"], 20);
-  EXPECT_GE(tape.starts["Explosion"], 1);
-  EXPECT_LT(Peak(tape.samples), 1);
+  EXPECT_GE(tape.starts["Explosion"], kVolley);
+  EXPECT_LT(budget, 1) << "The strike is meant to be loud enough to be turned down";
+  const float peak = Peak(tape.Samples());
+  EXPECT_LT(peak, 1);
+
+  const auto [lowest, highest] = std::ranges::minmax(tape.pitches["Explosion"]);
+  EXPECT_GT(highest - lowest, 0.05f);
+  EXPECT_GE(std::ssize(tape.takes), 4 + 3 + 2);
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ void Pop(SceneObject& root) {
   Flash(root, ParticleLook::Ring, 5, 0.3f, kWhite);
 }
 
+/// Where a finger lands on the town: smaller and softer than anything that a gun does.
+void TapBurst(SceneObject& root) {
+  Flash(root, ParticleLook::Ring, 2.4f, 0.22f, kWhite.WithAlpha(0.8f));
+  Spray(root, ParticleLook::Star, 5, 0.5f, 6, {kSpark, kWhite});
+}
+
 void HitDust(SceneObject& root) {
   // It starts in the middle of a piece, and has to get out of that to be seen.
   Cloud(root, 5, 1.4f, 0.42f, {kDust, kWhite}).speed = {7, 10};
@@ -96,6 +102,7 @@ void RegisterEffects(Catalog& catalog) {
   add(ParticleType::ExplosiveAmmo, [](SceneObject& root) { Fireball(root, 1.8f); });
   add(ParticleType::ExplosiveRocket, [](SceneObject& root) { Fireball(root, 2.5f); });
   add(ParticleType::NukeExplosion, Nuke);
+  add(ParticleType::TapBurst, TapBurst);
 
   catalog.colors.ghostTextColor = kMoney;
   catalog.AddPool(PoolType::GhostText, {"GhostText", BuildMoneyNumber}, kMoneyNumbersAtStart);

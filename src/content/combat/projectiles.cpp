@@ -6,6 +6,8 @@
 #include "content/kit/particles.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/global.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/combat/rocket.h"
 
@@ -55,12 +57,16 @@ Model Bomb() {
          Prism({{0.1f, 1.1f}, {0.1f, 1.9f}, {0.75f, 2.15f}, {0.75f, 1.6f}}, 0.12f, kFin).Around(4);
 }
 
-/// An air strike goes on far beyond the town, and is heard fading into the distance.
+/// An air strike goes on far beyond the town, and is heard fading into the distance. No two bombs sound at
+/// the same pitch; the pitch is decoration, and never touches the game's dice.
 void Boom(engine::AudioSource& source) {
   constexpr float kVolume = 0.7f;
   constexpr float kTownRadius = 20;
+  constexpr float kPitchSpread = 0.12f;
+  struct Pitches : engine::RandomGenerator {};
   const float nearness = kTownRadius / std::max(kTownRadius, glm::length(source.Transform().Position()));
   source.volume = kVolume * nearness * nearness;
+  source.pitch = engine::Global<Pitches>().Range(1 - kPitchSpread, 1 + kPitchSpread);
   source.Play();
 }
 

@@ -5,14 +5,19 @@
 #include "content/kit/sprites.h"
 #include "content/scenes/layout.h"
 #include "content/scenes/stage.h"
+#include "content/sounds/sounds.h"
 #include "engine/tween/tween.h"
 #include "foundation/framework/prefab_manager.h"
+#include "gameplay/buildings/collapse_sound_controller.h"
 #include "gameplay/combat/bullet_sound_controller.h"
 #include "gameplay/combat/item_listener.h"
 #include "gameplay/hud/auto_tap_bar.h"
+#include "gameplay/hud/tap_feedback.h"
 
 namespace content {
 namespace {
+
+constexpr float kTapVolume = 0.6f;
 
 void AddTapBar(SceneObject& parent) {
   SceneObject& root = Node(parent, "TapBar", layout::kTapBar);
@@ -28,6 +33,13 @@ void AddTapBar(SceneObject& parent) {
     engine::tween::Kill(badge.HashCode());
     engine::tween::Scale(badge.Transform(), 1, 0.2f).From(1.35f).Id(badge.HashCode());
   });
+
+  SceneObject& feel = Node(root, "TapFeedback");
+  auto& feedback = feel.AddComponent<TapFeedback>();
+  feedback.sound = feel.AddComponent<engine::AudioSource>();
+  feedback.sound->clip = sounds::Tap();
+  feedback.sound->volume = kTapVolume;
+  tapBar.onTownTap.Add(&feedback, &TapFeedback::Show);
 }
 
 }  // namespace
@@ -36,6 +48,7 @@ void AddCombat(Stage& stage) {
   stage.systems.AddComponent<ItemListener>().prefabManager =
       engine::resources::Load<PrefabManager>("ScriptableManagers/PrefabManager");
   stage.systems.AddComponent<BulletSoundController>().minPlayCooldown = TheArsenal().shotSoundCooldown;
+  stage.systems.AddComponent<CollapseSoundController>().clip = sounds::Crumble();
   AddTapBar(stage.runControls);
 }
 

@@ -1,8 +1,13 @@
 #include "content/sounds/sounds.h"
 
 #include <array>
+#include <functional>
+#include <map>
 
 #include "content/kit/synth.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/global.h"
+#include "engine/core/random.h"
 
 namespace content::sounds {
 namespace {
@@ -10,6 +15,24 @@ namespace {
 using enum Voice::Timbre;
 
 constexpr int kRest = 0;
+constexpr float kMillisecond = 0.001f;
+
+/// A clip is made once in a launch, however many sources play it, so that the mixer knows its copies.
+Clip Once(const std::string& name, const std::function<Clip()>& make) {
+  struct Library {
+    std::map<std::string, Clip, std::less<>> clips;
+  };
+  Clip& clip = engine::Global<Library>().clips[name];
+  if (!clip) clip = make();
+  return clip;
+}
+
+/// `count` takes of one sound, each made by `take` from its number.
+Clip Takes(const std::string& name, int count, const std::function<Clip(std::string, int)>& take) {
+  std::vector<engine::AudioClip::Take> takes;
+  for (int i = 0; i < count; ++i) takes.push_back(take(name + " " + std::to_string(i + 1), i));
+  return std::make_shared<engine::AudioClip>(name, std::move(takes));
+}
 
 struct Bar {
   std::array<int, 3> chord;
@@ -47,45 +70,117 @@ Clip Arpeggio(std::string name, float seconds, float gap, float peak, const std:
 
 }  // namespace
 
-Clip Click() { return Synthesize("Click", 0.1f, 0.3f, {{Wood, 0, 0.09f, 520, 1.5f}}); }
+Clip Click() {
+  return Once("Click", [] { return Synthesize("Click", 0.1f, 0.3f, {{Wood, 0, 0.09f, 520, 1.5f}}); });
+}
 
-Clip Tick() { return Synthesize("Tick", 0.05f, 0.22f, {{Wood, 0, 0.04f, 980, 0.8f, 1, 0.002f}}); }
+Clip Tick() {
+  return Once("Tick", [] {
+    return Synthesize("Tick", 0.05f, 0.22f, {{Wood, 0, 0.04f, 980, 0.8f, 1, 0.002f}});
+  });
+}
 
 Clip Shot() {
-  return Synthesize("Shot", 0.15f, 0.16f, {{Sine, 0, 0.13f, 300, 0.3f}, {Noise, 0, 0.08f, 1500, 0.3f, 0.4f}});
+  // A thump and a puff, differently tuned in each take. The puff's grain follows its start.
+  struct Tuning {
+    float thump, fall, puff, body;
+  };
+  static constexpr std::array<Tuning, 4> kTakes{{
+      {300, 0.3f, 1500, 0.4f},
+      {270, 0.36f, 1900, 0.34f},
+      {330, 0.27f, 1250, 0.45f},
+      {285, 0.32f, 2300, 0.3f},
+  }};
+  return Once("Shot", [] {
+    return Takes("Shot", kTakes.size(), [](std::string name, int take) {
+      const Tuning& tuning = kTakes[static_cast<std::size_t>(take)];
+      const float start = static_cast<float>(take) * kMillisecond;
+      return Synthesize(std::move(name), 0.15f, 0.16f,
+                        {{Sine, start, 0.13f, tuning.thump, tuning.fall},
+                         {Noise, start, 0.08f, tuning.puff, 0.3f, tuning.body}});
+    });
+  });
 }
 
 Clip Explosion() {
-  return Synthesize("Explosion", 0.9f, 0.32f,
-                    {{Sine, 0, 0.5f, 110, 0.35f}, {Noise, 0, 0.88f, 900, 0.1f, 0.7f}});
+  // Below the thump and the rumble, which a phone's speaker hardly plays, a body from 480 Hz down and a crack
+  // carry it. Each take begins a few milliseconds later than the one before, so that bombs that go off
+  // together are heard as several.
+  constexpr int kTakes = 4;
+  constexpr float kLatestStart = 0.012f;
+  return Once("Explosion", [] {
+    return Takes("Explosion", kTakes, [](std::string name, int take) {
+      const float start = kLatestStart * static_cast<float>(take) / (kTakes - 1);
+      const float tune = 1 + 0.04f * static_cast<float>(take % 2 ? take : -take);
+      return Synthesize(std::move(name), 0.9f + start, 0.32f,
+                        {{Sine, start, 0.5f, 110, 0.35f, 0.8f},
+                         {Noise, start, 0.88f, 900, 0.15f, 0.5f},
+                         {Sine, start, 0.4f, 480 * tune, 0.45f, 0.8f, 0.002f},
+                         {Noise, start, 0.5f, 1600 * tune, 0.3f, 0.7f, 0.002f}});
+    });
+  });
 }
 
-Clip Chime() { return Arpeggio("Chime", 0.5f, 0.07f, 0.2f, {79, 84}); }
+Clip Crumble() {
+  // Pebbles that knock on a soft slide of rubble, thinning out as it settles; no two takes alike.
+  constexpr int kTakes = 4;
+  constexpr int kPebbles = 11;
+  constexpr float kSeconds = 0.8f;
+  return Once("Crumble", [] {
+    return Takes("Crumble", kTakes, [](std::string name, int take) {
+      engine::RandomGenerator dice(static_cast<std::uint64_t>(take) + 1);
+      std::vector<Voice> voices{{Noise, 0, kSeconds - 0.05f, 700, 0.5f, 0.8f, 0.06f}};
+      for (int i = 0; i < kPebbles; ++i) {
+        const float share = static_cast<float>(i) / kPebbles;
+        const float start = 0.02f + 0.6f * share * share + dice.Range(0.f, 0.03f);
+        voices.push_back(
+            {Wood, start, 0.07f, dice.Range(260.f, 720.f), 0.8f, dice.Range(0.25f, 0.6f) * (1 - share / 2)});
+      }
+      return Synthesize(std::move(name), kSeconds, 0.2f, std::move(voices));
+    });
+  });
+}
 
-Clip Fanfare() { return Arpeggio("Fanfare", 1.6f, 0.11f, 0.34f, {67, 72, 76, 79, 84}); }
+Clip Tap() {
+  return Once("Tap", [] {
+    return Synthesize("Tap", 0.12f, 0.14f, {{Wood, 0, 0.1f, 660, 1.2f}, {Sine, 0, 0.06f, 1320, 0.9f, 0.25f}});
+  });
+}
+
+Clip Chime() {
+  return Once("Chime", [] { return Arpeggio("Chime", 0.5f, 0.07f, 0.2f, {79, 84}); });
+}
+
+Clip Fanfare() {
+  return Once("Fanfare", [] { return Arpeggio("Fanfare", 1.6f, 0.11f, 0.34f, {67, 72, 76, 79, 84}); });
+}
 
 Clip Lullaby() {
-  return Tune("Lullaby", 76, Bell,
-              {{{53, 57, 60}, {72, 0, 0, 69, 77, 0, 76, 0}},
-               {{50, 53, 57}, {74, 0, 0, 0, 69, 0, 72, 0}},
-               {{46, 50, 53}, {70, 0, 0, 74, 77, 0, 74, 0}},
-               {{48, 52, 55}, {72, 0, 0, 0, 67, 0, 0, 0}},
-               {{53, 57, 60}, {69, 0, 72, 0, 81, 0, 79, 77}},
-               {{46, 50, 53}, {74, 0, 0, 77, 70, 0, 0, 0}},
-               {{48, 52, 55}, {67, 0, 72, 0, 76, 0, 79, 0}},
-               {{53, 57, 60}, {77, 0, 0, 0, 0, 0, 0, 0}}});
+  return Once("Lullaby", [] {
+    return Tune("Lullaby", 76, Bell,
+                {{{53, 57, 60}, {72, 0, 0, 69, 77, 0, 76, 0}},
+                 {{50, 53, 57}, {74, 0, 0, 0, 69, 0, 72, 0}},
+                 {{46, 50, 53}, {70, 0, 0, 74, 77, 0, 74, 0}},
+                 {{48, 52, 55}, {72, 0, 0, 0, 67, 0, 0, 0}},
+                 {{53, 57, 60}, {69, 0, 72, 0, 81, 0, 79, 77}},
+                 {{46, 50, 53}, {74, 0, 0, 77, 70, 0, 0, 0}},
+                 {{48, 52, 55}, {67, 0, 72, 0, 76, 0, 79, 0}},
+                 {{53, 57, 60}, {77, 0, 0, 0, 0, 0, 0, 0}}});
+  });
 }
 
 Clip Stroll() {
-  return Tune("Stroll", 96, Wood,
-              {{{48, 52, 55}, {76, 0, 79, 76, 0, 72, 74, 0}},
-               {{45, 48, 52}, {76, 0, 0, 69, 72, 0, 0, 0}},
-               {{53, 57, 60}, {69, 72, 77, 0, 76, 0, 72, 0}},
-               {{55, 59, 62}, {74, 0, 0, 0, 67, 0, 71, 74}},
-               {{48, 52, 55}, {79, 0, 76, 79, 0, 84, 81, 0}},
-               {{53, 57, 60}, {77, 0, 81, 0, 0, 77, 76, 0}},
-               {{55, 59, 62}, {74, 0, 67, 71, 74, 0, 76, 74}},
-               {{48, 52, 55}, {72, 0, 0, 0, 0, 0, 67, 72}}});
+  return Once("Stroll", [] {
+    return Tune("Stroll", 96, Wood,
+                {{{48, 52, 55}, {76, 0, 79, 76, 0, 72, 74, 0}},
+                 {{45, 48, 52}, {76, 0, 0, 69, 72, 0, 0, 0}},
+                 {{53, 57, 60}, {69, 72, 77, 0, 76, 0, 72, 0}},
+                 {{55, 59, 62}, {74, 0, 0, 0, 67, 0, 71, 74}},
+                 {{48, 52, 55}, {79, 0, 76, 79, 0, 84, 81, 0}},
+                 {{53, 57, 60}, {77, 0, 81, 0, 0, 77, 76, 0}},
+                 {{55, 59, 62}, {74, 0, 67, 71, 74, 0, 76, 74}},
+                 {{48, 52, 55}, {72, 0, 0, 0, 0, 0, 67, 72}}});
+  });
 }
 
 }  // namespace content::sounds

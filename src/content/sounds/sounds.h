@@ -6,7 +6,8 @@ namespace engine {
 class AudioClip;
 }
 
-/// Every sound of the game. A clip's samples are made when it is first heard.
+/// Every sound of the game. Each clip is made once in a launch, and its samples when it is first heard. Those
+/// that are heard most hold several takes.
 namespace content::sounds {
 
 using Clip = std::shared_ptr<const engine::AudioClip>;
@@ -15,6 +16,10 @@ Clip Click();
 Clip Tick();
 Clip Shot();
 Clip Explosion();
+/// What a building makes as it falls apart.
+Clip Crumble();
+/// A finger on the town.
+Clip Tap();
 Clip Chime();
 Clip Fanfare();
 

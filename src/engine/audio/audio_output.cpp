@@ -1,8 +1,10 @@
 #include "engine/audio/audio_output.h"
 
 #include <array>
+#include <chrono>
 #include <future>
 #include <map>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -34,15 +36,22 @@ class MutedStandardError {
 using Device = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
 using Context = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
 
+/// A stopped voice hands its source over to fade: the device smooths every change of gain over a few
+/// milliseconds, so a source whose gain drops to 0 falls silent softly, and is stopped once the device has
+/// mixed that. Meanwhile the voice plays on a spare source.
 class DeviceOutput final : public AudioOutput {
  public:
   DeviceOutput(Device device, Context context) : device(std::move(device)), context(std::move(context)) {
     alcMakeContextCurrent(this->context.get());
     alGenSources(kVoices, sources.data());
+    spares.resize(kVoices);
+    alGenSources(kVoices, spares.data());
   }
 
   ~DeviceOutput() override {
     alDeleteSources(kVoices, sources.data());
+    for (const Fading& fading : fadings) alDeleteSources(1, &fading.source);
+    for (const ALuint source : spares) alDeleteSources(1, &source);
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
   }
@@ -69,8 +78,49 @@ class DeviceOutput final : public AudioOutput {
   }
 
   void Stop(int voice) override {
-    alSourceStop(sources[voice]);
-    alSourcei(sources[voice], AL_BUFFER, 0);
+    EndFades();
+    ALint state = AL_STOPPED;
+    alGetSourcei(sources[voice], AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+      alSourceStop(sources[voice]);
+      alSourcei(sources[voice], AL_BUFFER, 0);
+      return;
+    }
+    alSourcef(sources[voice], AL_GAIN, 0);
+    fadings.push_back({sources[voice], Clock::now() + kFadeHold});
+    sources[voice] = Spare();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  /// Long enough for the device to have mixed the drop in gain, which it does a period at a time.
+  static constexpr auto kFadeHold = std::chrono::milliseconds(60);
+
+  struct Fading {
+    ALuint source;
+    Clock::time_point end;
+  };
+
+  void EndFades() {
+    while (!fadings.empty() && fadings.front().end <= Clock::now()) EndOldestFade();
+  }
+
+  void EndOldestFade() {
+    const ALuint source = fadings.front().source;
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    spares.push_back(source);
+    fadings.erase(fadings.begin());
+  }
+
+  /// There are as many spares as voices, made at the start, so that sources are never made during play. When
+  /// more voices than that fade at once, the oldest fade is cut short.
+  ALuint Spare() {
+    if (spares.empty()) EndOldestFade();
+    const ALuint source = spares.back();
+    spares.pop_back();
+    return source;
   }
 
  private:
@@ -96,6 +146,8 @@ class DeviceOutput final : public AudioOutput {
   Device device;
   Context context;
   std::array<ALuint, kVoices> sources{};
+  std::vector<Fading> fadings;  ///< The oldest first.
+  std::vector<ALuint> spares;
   std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
   std::map<std::shared_ptr<const AudioClip>, std::future<void>> inTheMaking;
 };

@@ -6,10 +6,13 @@
 
 namespace engine {
 
-/// Where sound comes out: a fixed number of voices, each of which plays one clip at a time.
+/// Where sound comes out: a fixed number of voices, each of which plays one plain clip at a time. A voice
+/// that is stopped, or started again while it sounds, fades out within `kFadeSeconds` instead of stopping
+/// dead, and is free again at once.
 class AudioOutput {
  public:
   static constexpr int kVoices = 24;
+  static constexpr float kFadeSeconds = 0.005f;
 
   struct Tone {
     float gain = 1;

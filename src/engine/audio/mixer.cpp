@@ -34,7 +34,7 @@ void Mixer::SetOutput(std::unique_ptr<AudioOutput> value) {
 
 void Mixer::Play(AudioSource& source) {
   Stop(source);
-  playbacks.push_back({.source = source, .clip = source.clip});
+  playbacks.push_back({.source = source, .sound = source.clip, .clip = PickTake(source.clip)});
 }
 
 void Mixer::Stop(const AudioSource& source) {
@@ -52,15 +52,33 @@ void Mixer::Update(double seconds) {
   for (Playback& playback : playbacks) Advance(playback, seconds);
   std::erase_if(playbacks, [](const Playback& playback) { return !playback.clip; });
 
-  for (Playback& playback : playbacks) {
-    if (output && !inBackground) Guarded("Sound output", [&] { Sound(playback); });
-    playback.begun = true;
+  if (output && !inBackground) {
+    for (Playback& playback : playbacks) Guarded("Sound output", [&] { Assign(playback); });
+    const float loudest = Loudest();
+    const float fits = loudest > kHeadroom ? kHeadroom / loudest : 1;
+    budget = std::min(fits, budget + static_cast<float>(seconds) / kRecoverySeconds);
+    for (Playback& playback : playbacks) {
+      if (playback.voice) Guarded("Sound output", [&] { Sound(playback); });
+    }
   }
+  for (Playback& playback : playbacks) playback.begun = true;
 }
 
 AudioOutput::Tone Mixer::ToneOf(const AudioSource& source) const {
   const float gain = std::clamp(source.volume, 0.f, 1.f) * busVolumes[static_cast<int>(source.bus)];
   return {gain * masterVolume, std::max(source.pitch, kLowestPitch), source.loop};
+}
+
+std::shared_ptr<const AudioClip> Mixer::PickTake(const std::shared_ptr<const AudioClip>& sound) {
+  const auto choices = sound->Takes();
+  if (choices.empty()) return sound;
+  // The same take twice in a row is the repetition that takes are there to avoid.
+  auto pick = choices[static_cast<std::size_t>(takes.Range(0, static_cast<int>(choices.size())))];
+  if (pick == lastTake && choices.size() > 1) {
+    pick = choices[static_cast<std::size_t>(std::ranges::find(choices, pick) - choices.begin() + 1) %
+                   choices.size()];
+  }
+  return lastTake = pick;
 }
 
 void Mixer::Advance(Playback& playback, double seconds) {
@@ -76,29 +94,48 @@ void Mixer::Advance(Playback& playback, double seconds) {
   }
 }
 
-void Mixer::Sound(Playback& playback) {
+void Mixer::Assign(Playback& playback) {
+  if (playback.voice) return;
   const AudioOutput::Tone tone = ToneOf(*playback.source);
-  const bool changed = std::exchange(playback.tone, tone) != tone;
-  if (playback.voice) {
-    if (changed) output->Adjust(*playback.voice, tone);
-    return;
-  }
   // A loop may join late; an effect that missed its beginning stays unheard.
   if (tone.gain == 0 || (playback.begun && !tone.loop)) return;
   if (tone.loop && !output->Prepare(playback.clip)) return;
   playback.voice = TakeVoice(playback);
-  if (!playback.voice) return;
-  output->Start(*playback.voice, playback.clip, static_cast<float>(playback.position), tone);
+  playback.sounding = false;
+  playback.tone = tone;
+}
+
+float Mixer::Loudest() const {
+  float sum = 0;
+  for (const Playback& playback : playbacks) {
+    if (!playback.voice) continue;
+    const AudioOutput::Tone tone = ToneOf(*playback.source);
+    sum += tone.gain * playback.clip->PeakAfter(tone.loop ? 0 : playback.position);
+  }
+  return sum;
+}
+
+void Mixer::Sound(Playback& playback) {
+  AudioOutput::Tone tone = ToneOf(*playback.source);
+  tone.gain *= budget;
+  if (!std::exchange(playback.sounding, true)) {
+    playback.tone = tone;
+    output->Start(*playback.voice, playback.clip, static_cast<float>(playback.position), tone);
+  } else if (std::exchange(playback.tone, tone) != tone) {
+    output->Adjust(*playback.voice, tone);
+  }
 }
 
 std::optional<int> Mixer::TakeVoice(const Playback& playback) {
-  const auto isCopy = [&](const Playback& other) { return other.voice && other.clip == playback.clip; };
+  const auto isCopy = [&](const Playback& other) { return other.voice && other.sound == playback.sound; };
   const bool crowded = std::ranges::count_if(playbacks, isCopy) >= kVoicesPerClip;
   if (crowded || freeVoices.empty()) {
     const auto oldest = std::ranges::find_if(playbacks, [&](const Playback& other) {
       return other.voice && !other.tone.loop && (!crowded || isCopy(other));
     });
     if (oldest == playbacks.end()) return std::nullopt;
+    // Starting the newcomer on it fades the old sound out.
+    oldest->sounding = false;
     return std::exchange(oldest->voice, std::nullopt);
   }
   const int voice = freeVoices.front();
@@ -108,6 +145,7 @@ std::optional<int> Mixer::TakeVoice(const Playback& playback) {
 
 void Mixer::Silence(Playback& playback) {
   const auto voice = std::exchange(playback.voice, std::nullopt);
+  playback.sounding = false;
   if (!voice) return;
   output->Stop(*voice);
   freeVoices.push_back(*voice);

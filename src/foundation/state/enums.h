@@ -74,7 +74,7 @@ ENGINE_ENUM(SoundType, (Default, 0), (SpinTick, 1), (Bullet, 2));
 using BroventGames::SoundType;
 
 ENGINE_ENUM(ParticleType, (Default, 0), (ChibiPopParticle, 1), (HitDustExplosion, 2), (CriticalHit, 3),
-            (ExplosiveAmmo, 4), (ExplosiveRocket, 5), (NukeExplosion, 6));
+            (ExplosiveAmmo, 4), (ExplosiveRocket, 5), (NukeExplosion, 6), (TapBurst, 7));
 
 ENGINE_ENUM(ItemType, (Turret, 0), (Wagon, 1));
 

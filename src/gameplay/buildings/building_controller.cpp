@@ -87,10 +87,13 @@ void BuildingController::DecideOnBomb(const Shatter& fallen) const {
 void BuildingController::SearchForDemolishShatter() {
   if (hasProgress || footing.empty()) return;
   hasProgress = true;
+  int fallen = 0;
   for (auto cutOff = FindCutOff(); !cutOff.empty(); cutOff = FindCutOff()) {
     for (const auto& piece : cutOff) piece->Die();
+    fallen += static_cast<int>(cutOff.size());
   }
   hasProgress = false;
+  if (fallen > 0) ActionManager::PlayCollapseSound(fallen);
 }
 
 std::vector<Ref<Shatter>> BuildingController::FindCutOff() {

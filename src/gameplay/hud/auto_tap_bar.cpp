@@ -54,7 +54,9 @@ void AutoTapBar::OnDestroy() {
 
 void AutoTapBar::OnFrame() {
   if (!canWork || (ActionManager::CameraIsRotated && ActionManager::CameraIsRotated())) return;
-  if (engine::input::PointerReleased() && !BroventGames::SystemExt::IsPointerOverUI()) MouseDown();
+  if (!engine::input::PointerReleased() || BroventGames::SystemExt::IsPointerOverUI()) return;
+  onTownTap();
+  MouseDown();
 }
 
 float AutoTapBar::GetTapAmount() const { return autotapSlider->Value() * tapAmountMultiplier; }

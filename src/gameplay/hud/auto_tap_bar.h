@@ -16,9 +16,10 @@ ENGINE_ENUM(AutotapType, (None, 0), (Quarter, 1), (Half, 2), (QuarterAndHalf, 3)
 class AutoTapBar final : public engine::Component {
  public:
   AutotapType autotapType = AutotapType::None;
-  float fullTimeAmount = 10;  ///< Seconds in which a full bar drains.
-  float tapTimeAmount = 2;    ///< Seconds of drain that one tap makes up for.
-  engine::Action<> onTap;     ///< For each tap that counts.
+  float fullTimeAmount = 10;   ///< Seconds in which a full bar drains.
+  float tapTimeAmount = 2;     ///< Seconds of drain that one tap makes up for.
+  engine::Action<> onTap;      ///< For each tap that counts.
+  engine::Action<> onTownTap;  ///< For each tap on the town during the run, also while the bar is held full.
 
   /// The fill times the remote factor.
   float GetTapAmount() const;

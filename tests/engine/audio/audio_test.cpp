@@ -1,9 +1,11 @@
 #include "engine/audio/audio.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/time.h"
 #include "support/engine_test.h"
 
@@ -36,9 +38,17 @@ class AudioTest : public EngineTest {
     return voices;
   }
 
+  /// Every sample of these clips is `kLevel`.
+  static constexpr float kLevel = 0.5f;
+
   AudioSource& Play(std::string name, bool loop = false) {
     auto& clip = clips[name];
-    if (!clip) clip = std::make_shared<AudioClip>(name, 1, [this](std::span<float>) { ++clipsMade; });
+    if (!clip) {
+      clip = std::make_shared<AudioClip>(name, 1, [this](std::span<float> samples) {
+        ++clipsMade;
+        std::ranges::fill(samples, kLevel);
+      });
+    }
     auto& source = Spawn<AudioSource>();
     source.clip = clip;
     source.loop = loop;
@@ -115,6 +125,64 @@ TEST_F(AudioTest, ABarrageNeverCrowdsOutMusicOrANewSound) {
   EXPECT_EQ(std::ssize(voices), AudioOutput::kVoices);
   EXPECT_EQ(count("music"), 1);
   EXPECT_EQ(count("49"), 1);
+}
+
+TEST_F(AudioTest, ManyVoicesAreTurnedDownTogetherAndASingleOneNever) {
+  const auto& voices = Listen();
+  const auto loudest = [&] {
+    float sum = 0;
+    for (const auto& [number, voice] : voices) sum += voice.tone.gain * kLevel;
+    return sum;
+  };
+  AudioSource& alone = Play("alone");
+  Frame();
+  EXPECT_EQ(voices.begin()->second.tone.gain, 1);
+
+  for (int i = 0; i < 20; ++i) Play(std::to_string(i));
+  Frame();
+  EXPECT_EQ(std::ssize(voices), 21);
+  EXPECT_LE(loudest(), audio::detail::Mixer::kHeadroom + 1e-5f);
+  EXPECT_NEAR(loudest(), audio::detail::Mixer::kHeadroom, 1e-5f);
+
+  // Once they have died away, the mix comes back up, gradually.
+  const auto& mixer = audio::detail::Mixer::Get();
+  Wait(1.1);
+  alone.Play();
+  Frame();
+  EXPECT_GT(mixer.Budget(), 0.2f);
+  EXPECT_LT(mixer.Budget(), 1);
+  Wait(audio::detail::Mixer::kRecoverySeconds);
+  EXPECT_EQ(mixer.Budget(), 1);
+}
+
+TEST_F(AudioTest, EachPlayPicksATakeButNeverTheSameTwiceInARow) {
+  const auto& voices = Listen();
+  std::vector<AudioClip::Take> takes;
+  for (const char* name : {"shot a", "shot b", "shot c"}) {
+    takes.push_back(std::make_shared<AudioClip>(name, 0.5f, [](std::span<float>) {}));
+  }
+  auto& source = Spawn<AudioSource>();
+  source.clip = std::make_shared<AudioClip>("shot", takes);
+  EXPECT_EQ(source.clip->Length(), 0.5f);
+
+  std::map<std::string, int> heard;
+  std::string last;
+  for (int i = 0; i < 60; ++i) {
+    source.Play();
+    Frame();
+    ASSERT_EQ(voices.size(), 1u);
+    const std::string take = voices.begin()->second.clip;
+    EXPECT_NE(take, last);
+    ++heard[last = take];
+  }
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_GT(std::ranges::min(heard | std::views::values), 10);
+
+  // The copies of one sound are counted together, whichever take each plays.
+  for (int i = 0; i < 20; ++i) Spawn<AudioSource>().clip = source.clip;
+  for (const auto& copy : FindComponents<AudioSource>()) copy->Play();
+  Frame();
+  EXPECT_EQ(std::ssize(voices), audio::detail::Mixer::kVoicesPerClip);
 }
 
 TEST_F(AudioTest, OpeningTheDeviceIsQuietWhetherOrNotThereIsOne) {

@@ -1,3 +1,9 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "firing_range.h"
 
 namespace {
@@ -105,6 +111,54 @@ TEST_F(TapBarTest, ThreeQuartersCompleteTheTutorialStepOnce) {
   EXPECT_EQ(completions, 0);
   for (int i = 0; i < 3; ++i) Tap(kTown);
   EXPECT_EQ(completions, 1);
+}
+
+/// Only notes the names of the clips that start.
+struct Ears final : engine::AudioOutput {
+  std::vector<std::string> heard;
+
+  void Start(int, const std::shared_ptr<const engine::AudioClip>& clip, float, Tone) override {
+    heard.push_back(clip->Name());
+  }
+  void Adjust(int, Tone) override {}
+  void Stop(int) override {}
+};
+
+TEST_F(TapBarTest, ATapOnTheTownBurstsWhereItLandsAndChangesNothingElse) {
+  StartRun();
+  auto output = std::make_unique<Ears>();
+  const auto& heard = output->heard;
+  engine::audio::SetOutput(std::move(output));
+  // Guns and bombs stand still, so that nothing but the tap could change the run.
+  engine::time::SetScale(0);
+  Frame();
+  const engine::RandomGenerator dice = engine::random::Shared();
+  const auto health = [] {
+    double sum = 0;
+    for (const auto& building : ActionManager::GetAllBuilding()) {
+      for (const auto& piece : building->shatters) sum += piece->CurrentHealth();
+    }
+    return sum;
+  };
+  const double before = health();
+
+  Tap(kTown);
+  Frame();
+  EXPECT_NEAR(Fill(), 0.2f, 0.01f);
+  EXPECT_EQ(std::ranges::count(heard, "Tap"), 1);
+  std::vector<engine::Vec3> bursts;
+  for (const auto& effect : engine::FindComponents<engine::ParticleSystem>()) {
+    if (effect->Object().Name() == "TapBurst") bursts.push_back(effect->Transform().Position());
+  }
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_GE(bursts[0].y, -0.01f);
+  const engine::Vec3 seen = engine::Camera::Main()->WorldToScreenPoint(bursts[0]);
+  EXPECT_NEAR(seen.x, kTown.x, 1);
+  EXPECT_NEAR(seen.y, kTown.y, 1);
+
+  EXPECT_EQ(health(), before);
+  auto untouched = dice;
+  EXPECT_EQ(untouched.Next(), engine::random::Shared().Next());
 }
 
 }  // namespace
