@@ -1,9 +1,6 @@
 #include "foundation/ui/pausing_pop_up.h"
 
-#include "foundation/ui/pop_in.h"
-
-PausingPopUp::PausingPopUp(float popInSeconds, PauseHold::Scope holds)
-    : popInSeconds(popInSeconds), hold(holds) {}
+PausingPopUp::PausingPopUp(PopInStyle popIn, PauseHold::Scope holds) : popIn(popIn), hold(holds) {}
 
 void PausingPopUp::OnCreate() {
   if (panelGO) UIPanelBase::OnCreate();
@@ -11,5 +8,5 @@ void PausingPopUp::OnCreate() {
 
 void PausingPopUp::ActivatePanel(bool active, engine::Action<> onComplete) {
   hold.Set(active);
-  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, popInSeconds, std::move(onComplete));
+  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, popIn, std::move(onComplete));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/state/pause_hold.h"
+#include "foundation/ui/pop_in.h"
 #include "foundation/ui/ui_panel_base.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Button;
 ///
 /// A panel that pauses derives from it and names its own timing and holds:
 ///
-///     DealsPanel::DealsPanel() : PausingPopUp(0.3f, {.offers = true}) {}
+///     DealsPanel::DealsPanel() : PausingPopUp({.seconds = 0.3f}, {.offers = true}) {}
 ///
 /// The tests open every pausing pop-up in the scene through its `menuButton`, and expect the game to stand
 /// still until it closes.
@@ -27,13 +28,13 @@ class PausingPopUp : public UIPanelBase {
   bool IsOpen() const { return hold.IsHeld(); }
 
  protected:
-  /// `popInSeconds` of real time, with an out-back ease.
-  explicit PausingPopUp(float popInSeconds, PauseHold::Scope holds = {});
+  explicit PausingPopUp(PopInStyle popIn, PauseHold::Scope holds = {});
 
   /// Sizes the panel, when it has one. An override calls this first.
   void OnCreate() override;
 
+  PopInStyle popIn;
+
  private:
-  float popInSeconds;
   PauseHold hold;
 };

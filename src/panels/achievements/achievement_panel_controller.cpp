@@ -26,7 +26,7 @@ constexpr float kGlideSeconds = 0.4f;
 
 }  // namespace
 
-AchievementPanelController::AchievementPanelController() : PausingPopUp(kPopInSeconds) {}
+AchievementPanelController::AchievementPanelController() : PausingPopUp({kPopInSeconds}) {}
 
 void AchievementPanelController::OnStart() {
   for (const auto& button : missionButtons) button->ControlButton(false);

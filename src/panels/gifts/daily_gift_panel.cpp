@@ -54,7 +54,7 @@ std::optional<int> DueCard(DateTime utcNow, int cardCount) {
 
 }  // namespace
 
-DailyGiftPanel::DailyGiftPanel() : PausingPopUp(kPopInSeconds, {.currencyPriority = true}) {}
+DailyGiftPanel::DailyGiftPanel() : PausingPopUp({kPopInSeconds}, {.currencyPriority = true}) {}
 
 void DailyGiftPanel::OnStart() {
   const RemoteManager& remote = RemoteManager::Instance();

@@ -21,7 +21,7 @@ constexpr float kPopInSeconds = 0.3f;
 
 }  // namespace
 
-FreeGiftPanelController::FreeGiftPanelController() : PausingPopUp(kPopInSeconds, {.offers = true}) {}
+FreeGiftPanelController::FreeGiftPanelController() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
 
 void FreeGiftPanelController::OnStart() {
   panelActivationButton->SetStatus(false);

@@ -17,7 +17,7 @@ constexpr float kPopInSeconds = 0.3f;
 
 }  // namespace
 
-InventoryPanelController::InventoryPanelController() : PausingPopUp(kPopInSeconds, {.offers = true}) {}
+InventoryPanelController::InventoryPanelController() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
 
 void InventoryPanelController::OnCreate() {
   PausingPopUp::OnCreate();

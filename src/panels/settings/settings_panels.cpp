@@ -32,4 +32,4 @@ void SmallSettingsPanel::ControlPanel(bool isActive) {
       .Id(panelRectTR.HashCode());
 }
 
-StandardSettingsPanel::StandardSettingsPanel() : PausingPopUp(kPopInSeconds) {}
+StandardSettingsPanel::StandardSettingsPanel() : PausingPopUp({kPopInSeconds}) {}

@@ -16,7 +16,7 @@ constexpr float kPopInSeconds = 0.3f;
 }  // namespace
 
 // No offer pops up under the notice.
-CoffeeBreakPanel::CoffeeBreakPanel() : PausingPopUp(kPopInSeconds, {.offers = true}) {}
+CoffeeBreakPanel::CoffeeBreakPanel() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
 
 void CoffeeBreakPanel::OnCreate() {
   PausingPopUp::OnCreate();
