@@ -19,12 +19,12 @@ class AchievementPanelController final : public PausingPopUp {
 
   static constexpr char ACHIEVEMENT_SCRIPTABLE_PATH[] = "Achievements";
 
-  engine::Template elementPrefab;  ///< Has an `AchievementElement`.
-  engine::Ref<engine::Transform> contentTR;
-  engine::Ref<engine::Transform> tutorialHandTR;
+  engine::Template elementPrefab;                 ///< Has an `AchievementElement`.
+  engine::Ref<engine::Transform> contentTR;       ///< The parent of the rows, in the scroll view.
+  engine::Ref<engine::Transform> tutorialHandTR;  ///< Points at a row whose reward can be collected.
   engine::Ref<engine::ScrollView> scrollRect;
   std::vector<engine::Ref<AchievementPanelButton>> missionButtons;
-  engine::Ref<engine::SceneObject> endTimerGO;
+  engine::Ref<engine::SceneObject> endTimerGO;  ///< The plate that counts down to the next set.
   engine::Ref<engine::Text> offerEndTimeText;
   engine::Color offerEndTimeColor;
 

@@ -18,10 +18,10 @@ class FreeGiftPanelController final : public PausingPopUp {
 
   static constexpr char GIFT_SCRIPTABLE_PATH[] = "FreeRWGifts";
 
-  engine::Template elementPrefab;           ///< Has a `FreeRWGiftElement`.
-  engine::Template elementSeperatorPrefab;  ///< Stands between two cards.
-  engine::Ref<engine::SceneObject> endTimerGO;
-  engine::Ref<engine::Transform> contentTR;
+  engine::Template elementPrefab;               ///< Has a `FreeRWGiftElement`.
+  engine::Template elementSeperatorPrefab;      ///< Stands between two cards.
+  engine::Ref<engine::SceneObject> endTimerGO;  ///< The plate that counts down to the next cycle.
+  engine::Ref<engine::Transform> contentTR;     ///< The parent of the cards.
   engine::Ref<engine::Text> offerEndTimeText;
   engine::Color offerEndTimeColor;
   engine::Ref<FreeRWPanelButton> panelActivationButton;

@@ -18,7 +18,7 @@ class InventoryPanelController final : public PausingPopUp {
 
   engine::Template inventoryElementPrefab;
   engine::Ref<engine::SceneObject> welcomeTextGO;  ///< Greets the player until the panel is first closed.
-  engine::Ref<engine::Transform> contentTR;
+  engine::Ref<engine::Transform> contentTR;        ///< The grid of cards.
   engine::Ref<InventoryPanelActivationButton> panelActivationButton;
 
   void CloseButton();

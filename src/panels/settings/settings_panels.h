@@ -25,7 +25,7 @@ class SettingsPanelBase : public engine::Component {
 /// A strip of switches that a gear button slides in and out. Play goes on meanwhile.
 class SmallSettingsPanel final : public SettingsPanelBase {
  public:
-  engine::Ref<engine::SceneObject> panelGO;
+  engine::Ref<engine::SceneObject> panelGO;  ///< The strip that slides.
   engine::Ref<engine::Button> settingsPanelActivationButton;
   float moveYAmount = 0;  ///< The anchored y of the closed panel; the open one is at 0.
 
