@@ -14,14 +14,13 @@ class Button;
 ///
 /// A panel that pauses derives from it and names its own timing and holds:
 ///
-///     DealsPanel::DealsPanel() : PausingPopUp({.seconds = 0.3f}, {.offers = true}) {}
+///     MailPanel::MailPanel() : PausingPopUp({.seconds = 0.3f}, {.offers = true}) {}
 ///
 /// The tests open every pausing pop-up in the scene through its `menuButton`, and expect the game to stand
 /// still until it closes.
 class PausingPopUp : public UIPanelBase {
  public:
-  engine::Ref<engine::Button>
-      menuButton;  ///< The round menu button that opens it; none for one the game opens.
+  engine::Ref<engine::Button> menuButton;  ///< The round button that opens it, unless the game does.
 
   void ActivatePanel(bool active, engine::Action<> onComplete = {}) override;
 

@@ -37,7 +37,6 @@ RWOfferPanelController::RWOfferPanelController()
     : PausingPopUp({.fromShare = kOpeningScale, .ease = engine::Ease::OutQuad}) {}
 
 void RWOfferPanelController::OnStart() {
-  popIn.seconds = panelTweenScaleTime;
   availableOffers = engine::resources::LoadAll<OfferScriptable>(ConstantUtils::RW_OFFERS_SC_PATH);
   offerPanelRWButton = Object().GetComponentInChildren<RWOfferPanelButton>(engine::Inactive::Include);
   offerPanelRWButton->OnButtonProcessCompleted.Add(this, &RWOfferPanelController::OnButtonProcessCompleted);
@@ -78,6 +77,7 @@ void RWOfferPanelController::SetNoThanksButton(bool shown) {
 void RWOfferPanelController::ActivatePanel(bool active, engine::Action<> onComplete) {
   if (!active) return PausingPopUp::ActivatePanel(false, std::move(onComplete));
   panelCanvasGroup->interactable = false;
+  popIn.seconds = panelTweenScaleTime;
   PausingPopUp::ActivatePanel(true, {this, [this, onComplete] {
                                        panelCanvasGroup->interactable = true;
                                        onComplete();
