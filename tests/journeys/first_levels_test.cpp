@@ -4,6 +4,7 @@
 #include "foundation/state/pref_manager.h"
 #include "journeys/journey_test.h"
 #include "playtest/state.h"
+#include "support/panel_buttons.h"
 #include "support/shell_command.h"
 
 namespace {
@@ -31,7 +32,10 @@ TEST_F(NewPlayer, ReachesLevelFiveOpensEveryPanelAndFindsAllAgainAfterARelaunch)
 
   Wait(2);
   if (IsVisible("AdClose")) Tap("AdClose");
-  for (const char* button : {"Shop", "Wheel", "Achievements", "Inventory", "Settings"}) Visit(button);
+  // A button that waits for the run is visited once a run has begun.
+  std::vector<std::string> inRun;
+  for (const std::string& button : PanelButtons())
+    IsVisible(button) ? Visit(button) : inRun.push_back(button);
   const int bricks = PrefManager::BrickCount();
   Hold("Star", 1);
   Wait(4);
@@ -46,7 +50,7 @@ TEST_F(NewPlayer, ReachesLevelFiveOpensEveryPanelAndFindsAllAgainAfterARelaunch)
   Tap("Play");
   Wait(2);
   EXPECT_FALSE(IsVisible("TutorialHand"));
-  Visit("Deals");
+  for (const std::string& button : inRun) Visit(button);
 }
 
 TEST_F(NewPlayer, ClicksThroughTheFirstMinuteInARealWindow) {

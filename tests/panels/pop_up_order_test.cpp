@@ -3,6 +3,7 @@
 #include "gameplay/buildings/building_controller.h"
 #include "panels/inventory/inventory_element_scriptable.h"
 #include "playtest/auto_player.h"
+#include "support/panel_buttons.h"
 #include "support/reward_test.h"
 
 namespace {
@@ -50,8 +51,15 @@ class PopUpOrderTest : public RewardTest, public testing::WithParamInterface<std
   }
 };
 
-const std::vector<std::string> kPopUps{"Shop",      "Wheel",    "Deals", "Achievements",
-                                       "Inventory", "Settings", "Offer", "FirstCard"};
+/// Every pop-up that covers a menu button, and the two that the game brings up by itself.
+const std::vector<std::string>& PopUps() {
+  static const std::vector<std::string> popUps = [] {
+    std::vector<std::string> names = PanelButtonsOfANewScene();
+    names.insert(names.end(), {"Offer", "FirstCard"});
+    return names;
+  }();
+  return popUps;
+}
 
 TEST_P(PopUpOrderTest, AFingerGetsOutOfItAndAnyOtherAndNothingStaysHeld) {
   StartRun();
@@ -60,7 +68,7 @@ TEST_P(PopUpOrderTest, AFingerGetsOutOfItAndAnyOtherAndNothingStaysHeld) {
   int offerHolds = 0;
   ActionManager::ControlOfferActivatorStatus.Add(counters, [&](bool hold) { offerHolds += hold ? 1 : -1; });
 
-  for (const std::string& second : kPopUps) {
+  for (const std::string& second : PopUps()) {
     SCOPED_TRACE(second);
     BringUp(GetParam());
     ASSERT_TRUE(IsPaused());
@@ -86,7 +94,7 @@ TEST_P(PopUpOrderTest, AWinBehindItLeadsToTheNextLevel) {
   EXPECT_TRUE(CanPress("Play"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PopUpOrderTest, testing::ValuesIn(kPopUps),
+INSTANTIATE_TEST_SUITE_P(, PopUpOrderTest, testing::ValuesIn(PopUps()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -134,6 +134,7 @@ void AddAchievements(Stage& stage) {
   panel.offerEndTimeColor = palette::kYellow;
   panel.tutorialHandTR = PointingHand(layer).Transform();
   panel.missionButtons = {AddMenuButton(stage.rightColumn)};
+  panel.menuButton = panel.missionButtons.front()->Object().GetComponent<engine::Button>();
   CloseButton(parts.card).clicked.Add(&panel, &AchievementPanelController::CloseButton);
 }
 

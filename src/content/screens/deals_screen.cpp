@@ -85,6 +85,7 @@ void AddDeals(Stage& stage) {
   panel.endTimerGO = panel.offerEndTimeText->Transform().Parent()->Object();
   panel.offerEndTimeColor = palette::kYellow;
   panel.panelActivationButton = AddMenuButton(stage.leftColumn);
+  panel.menuButton = panel.panelActivationButton->Object().GetComponent<engine::Button>();
   CloseButton(parts.card).clicked.Add(panel, [&panel] { panel.ControlPanel(false); });
 }
 

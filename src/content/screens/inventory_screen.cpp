@@ -59,6 +59,7 @@ void AddInventoryPanel(Stage& stage) {
   inventory.contentTR = grid.Transform();
   inventory.welcomeTextGO = welcome;
   inventory.panelActivationButton = AddMenuButton(stage.rightColumn);
+  inventory.menuButton = inventory.panelActivationButton->Object().GetComponent<engine::Button>();
   CloseButton(panel.card).clicked.Add(&inventory, &InventoryPanelController::CloseButton);
   panel.card.AddComponent<engine::Button>().clicked.Add(&inventory,
                                                         &InventoryPanelController::CloseSpeechBalloon);

@@ -120,7 +120,7 @@ void AddPopUp(Stage& stage) {
   // Raised a little, so that the taller card keeps clear of the offer row.
   panel.card.RectTransform().SetAnchoredPosition({0, kPopUpLift});
   auto& popUp = layer.AddComponent<RWOfferPanelController>();
-  popUp.panelDimeBG = panel.dimmer;
+  popUp.dimeBG = panel.dimmer;
   popUp.panelGO = panel.card;
   popUp.panelTitleTMP = panel.title;
   popUp.panelCanvasGroup = panel.card.AddComponent<engine::CanvasGroup>();

@@ -128,7 +128,8 @@ void AddStandardSettings(SceneObject& hud, SceneObject& canvas) {
   const Looks looks = MakeLooks();
   for (const auto& member : engine::kEnumMembers<SettingsButtonType>) AddRow(rows, member.value, looks);
 
-  GearButton(hud).clicked.Add(panel, [&panel] { panel.ControlPanel(true); });
+  panel.menuButton = GearButton(hud);
+  panel.menuButton->clicked.Add(panel, [&panel] { panel.ControlPanel(true); });
   CloseButton(parts.card).clicked.Add(panel, [&panel] { panel.ControlPanel(false); });
 }
 

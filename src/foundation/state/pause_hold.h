@@ -1,7 +1,8 @@
 #pragma once
 
 /// A panel's hold on the game. It tells the hub only when its own state changes, so a panel that is opened
-/// twice pauses once, and one that is closed while it is not open releases nobody else's pause.
+/// twice pauses once, and one that is closed while it is not open releases nobody else's pause. A pop-up that
+/// pauses gets one from `PausingPopUp`; the others keep their own.
 ///
 ///     PauseHold hold{{.offers = true}};
 ///     hold.Set(true);

@@ -8,23 +8,36 @@ engine::Vec3 SizeForScreen(engine::SceneObject& panel) {
   return panel.Transform().LocalScale();
 }
 
+namespace {
+
+engine::Tween Grow(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Ease ease) {
+  engine::tween::Kill(panel.HashCode());
+  return engine::tween::Scale(panel.Transform(), fullScale, seconds)
+      .Ease(ease)
+      .RealTime()
+      .Id(panel.HashCode());
+}
+
+}  // namespace
+
 void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds, engine::Action<> onComplete,
            float startScale, float delay) {
-  engine::tween::Kill(panel.HashCode());
-  engine::tween::Scale(panel.Transform(), fullScale, seconds)
+  Grow(panel, fullScale, seconds, engine::Ease::OutBack)
       .From(startScale)
       .Delay(delay)
-      .Ease(engine::Ease::OutBack)
-      .RealTime()
-      .Id(panel.HashCode())
       .OnComplete(std::move(onComplete));
 }
 
 void ShowPopUp(bool shown, engine::Ref<engine::SceneObject> dimmer, engine::SceneObject& panel,
-               engine::Vec3 fullScale, float seconds, engine::Action<> onComplete) {
+               engine::Vec3 fullScale, PopInStyle style, engine::Action<> onComplete) {
   if (dimmer) dimmer->SetActive(shown);
   panel.SetActive(shown);
-  if (shown) return PopIn(panel, fullScale, seconds, std::move(onComplete));
+  if (shown) {
+    Grow(panel, fullScale, style.seconds, style.ease)
+        .From(fullScale * style.fromShare)
+        .OnComplete(std::move(onComplete));
+    return;
+  }
   engine::tween::Kill(panel.HashCode());
   onComplete();
 }

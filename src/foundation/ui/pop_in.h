@@ -2,6 +2,7 @@
 
 #include "engine/core/delegate.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/ease.h"
 
 /// Lets the panel's `ObjectSizeSetter` size it, if it has one, and gives the local scale that it has then.
 /// Keep that for `PopIn`.
@@ -12,7 +13,14 @@ engine::Vec3 SizeForScreen(engine::SceneObject& panel);
 void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds,
            engine::Action<> onComplete = {}, float startScale = 0, float delay = 0);
 
+/// How a panel grows to its full scale as it appears, in real time.
+struct PopInStyle {
+  float seconds = 0.3f;
+  float fromShare = 0;  ///< The share of the full scale from which it grows.
+  engine::Ease ease = engine::Ease::OutBack;
+};
+
 /// Shows or hides a panel and its dimmer, if it has one. Opening pops the panel in and then calls
 /// `onComplete`; closing ends a pop-in and calls it at once.
 void ShowPopUp(bool shown, engine::Ref<engine::SceneObject> dimmer, engine::SceneObject& panel,
-               engine::Vec3 fullScale, float seconds, engine::Action<> onComplete = {});
+               engine::Vec3 fullScale, PopInStyle style, engine::Action<> onComplete = {});

@@ -12,7 +12,7 @@ constexpr float kPopInSeconds = 0.3f;
 void UIPanelBase::OnCreate() { defaultPanelScale = SizeForScreen(*panelGO); }
 
 void UIPanelBase::ActivatePanel(bool active, engine::Action<> onComplete) {
-  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, kPopInSeconds, std::move(onComplete));
+  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, {kPopInSeconds}, std::move(onComplete));
 }
 
 }  // namespace BroventGames

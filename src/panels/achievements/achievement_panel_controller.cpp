@@ -12,7 +12,6 @@
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/gates.h"
-#include "foundation/ui/pop_in.h"
 #include "foundation/ui/ui_ext.h"
 #include "panels/achievements/achievement_element.h"
 #include "panels/achievements/achievement_panel_button.h"
@@ -27,6 +26,8 @@ constexpr float kGlideSeconds = 0.4f;
 
 }  // namespace
 
+AchievementPanelController::AchievementPanelController() : PausingPopUp({kPopInSeconds}) {}
+
 void AchievementPanelController::OnStart() {
   for (const auto& button : missionButtons) button->ControlButton(false);
   if (!ReadSets()) return Object().SetActive(false);
@@ -35,7 +36,6 @@ void AchievementPanelController::OnStart() {
   using Self = AchievementPanelController;
   ActionManager::OnAchievementTutorialHandRequested.Add(this, &Self::OnAchievementTutorialHandRequested);
   ActionManager::CheckCurrentAchievementsClear.Set(this, &Self::CheckCurrentAchievementsClear);
-  defaultPanelScale = SizeForScreen(*panelGO);
   CreateDefaultAchievement(true);
 }
 
@@ -142,11 +142,10 @@ void AchievementPanelController::Debug() {
 }
 
 void AchievementPanelController::ControlPanel(bool active, bool sendEvent) {
-  hold.Set(active);
   const auto onComplete = [this, active] {
     if (active) CenterScroll();
   };
-  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, kPopInSeconds, {this, onComplete});
+  ActivatePanel(active, {this, onComplete});
   if (sendEvent) ReportEvent(active ? "achievement_panel_activated" : "achievement_panel_deactivated");
 }
 

@@ -6,25 +6,25 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/remote/funnel_records.h"
-#include "foundation/state/pause_hold.h"
+#include "foundation/ui/pausing_pop_up.h"
 #include "panels/achievements/achievement_scriptable.h"
 
 class AchievementElement;
 class AchievementPanelButton;
 
 /// Lists the first remote set of achievements that is not completed. Without one it hides itself.
-class AchievementPanelController final : public engine::Component {
+class AchievementPanelController final : public PausingPopUp {
  public:
+  AchievementPanelController();
+
   static constexpr char ACHIEVEMENT_SCRIPTABLE_PATH[] = "Achievements";
 
-  engine::Template elementPrefab;  ///< Has an `AchievementElement`.
-  engine::Ref<engine::SceneObject> dimeBG;
-  engine::Ref<engine::SceneObject> panelGO;
-  engine::Ref<engine::Transform> contentTR;
-  engine::Ref<engine::Transform> tutorialHandTR;
+  engine::Template elementPrefab;                 ///< Has an `AchievementElement`.
+  engine::Ref<engine::Transform> contentTR;       ///< The parent of the rows, in the scroll view.
+  engine::Ref<engine::Transform> tutorialHandTR;  ///< Points at a row whose reward can be collected.
   engine::Ref<engine::ScrollView> scrollRect;
   std::vector<engine::Ref<AchievementPanelButton>> missionButtons;
-  engine::Ref<engine::SceneObject> endTimerGO;
+  engine::Ref<engine::SceneObject> endTimerGO;  ///< The plate that counts down to the next set.
   engine::Ref<engine::Text> offerEndTimeText;
   engine::Color offerEndTimeColor;
 
@@ -57,8 +57,6 @@ class AchievementPanelController final : public engine::Component {
   std::vector<AchievementRemoteData> remoteData;
   std::vector<AchievementScriptable> achievementScriptables;  ///< Those of the set on show, in its order.
   std::vector<engine::Ref<AchievementElement>> createdElements;
-  engine::Vec3 defaultPanelScale{1};
   engine::RoutineHandle rowCoroutine;
   engine::RoutineHandle remainingCoroutine;
-  PauseHold hold;
 };

@@ -11,7 +11,6 @@
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
-#include "foundation/ui/pop_in.h"
 #include "foundation/ui/pulse.h"
 #include "panels/gifts/daily_gift_item_scriptable.h"
 #include "panels/gifts/daily_gift_product.h"
@@ -55,6 +54,8 @@ std::optional<int> DueCard(DateTime utcNow, int cardCount) {
 
 }  // namespace
 
+DailyGiftPanel::DailyGiftPanel() : PausingPopUp({kPopInSeconds}, {.currencyPriority = true}) {}
+
 void DailyGiftPanel::OnStart() {
   const RemoteManager& remote = RemoteManager::Instance();
   if (remote.DailyGiftPanelActive()) productScriptables = LoadCards(remote.DailyGiftFunnel());
@@ -63,7 +64,6 @@ void DailyGiftPanel::OnStart() {
   dailyGiftPanelSetting =
       engine::resources::Load<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath);
   claimButton->clicked.Add(this, &DailyGiftPanel::OnClaimButtonClicked);
-  panelGODefaultScale = SizeForScreen(*panelGO);
   CreateDailyGiftItems();
 }
 
@@ -127,11 +127,6 @@ SlotData DailyGiftPanel::GetSlotTR() {
   if (const auto slot = productTemplate->GetSlot()) return *slot;
   CreateProductTemplate();
   return productTemplate->GetSlot().value();
-}
-
-void DailyGiftPanel::ActivatePanel(bool active, engine::Action<> onComplete) {
-  hold.Set(active);
-  ShowPopUp(active, dimeBG, *panelGO, panelGODefaultScale, kPopInSeconds, std::move(onComplete));
 }
 
 void DailyGiftPanel::OnClaimButtonClicked() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/delegate.h"
-#include "foundation/state/pause_hold.h"
+#include "foundation/ui/pausing_pop_up.h"
 #include "panels/gifts/product_template.h"
 
 namespace engine {
@@ -17,15 +17,12 @@ class DailyGiftProduct;
 /// The calendar that opens over a new game scene at most once a day, by the network's time. Claims on
 /// consecutive days walk through its cards, and a missed day starts again at the first. Whether it opens or
 /// not, it raises `DailyGiftPanelStateCompleted` once in every scene.
-class DailyGiftPanel final : public engine::Component {
+class DailyGiftPanel final : public PausingPopUp {
  public:
-  engine::Ref<engine::SceneObject> dimeBG;
-  engine::Ref<engine::SceneObject> panelGO;
+  DailyGiftPanel();
+
   engine::Ref<engine::Transform> contentTR;  ///< The parent of the rows.
   engine::Ref<engine::Button> claimButton;
-
-  /// `onComplete` follows the scale-in, or the closing at once.
-  void ActivatePanel(bool active, engine::Action<> onComplete = {});
 
   /// Asks the time, and opens the calendar when a gift is due; `onComplete` follows its last card.
   void CreateDailyGiftItems(engine::Action<> onComplete = {});
@@ -54,6 +51,4 @@ class DailyGiftPanel final : public engine::Component {
   engine::Ref<ProductTemplate> productTemplate;
   std::vector<engine::Ref<DailyGiftProduct>> createdGiftButtons;
   engine::Ref<DailyGiftProduct> activeProductItem;  ///< Today's card, until it is claimed.
-  engine::Vec3 panelGODefaultScale{1};
-  PauseHold hold{{.currencyPriority = true}};
 };

@@ -9,7 +9,6 @@
 #include "foundation/remote/remote_manager.h"
 #include "foundation/state/gates.h"
 #include "foundation/state/pref_manager.h"
-#include "foundation/ui/pop_in.h"
 #include "panels/gifts/free_rw_gift_element.h"
 #include "panels/gifts/free_rw_panel_button.h"
 #include "panels/gifts/reset_cycle.h"
@@ -21,6 +20,8 @@ namespace Log = BroventGames::Log;
 constexpr float kPopInSeconds = 0.3f;
 
 }  // namespace
+
+FreeGiftPanelController::FreeGiftPanelController() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
 
 void FreeGiftPanelController::OnStart() {
   panelActivationButton->SetStatus(false);
@@ -34,7 +35,6 @@ void FreeGiftPanelController::OnStart() {
   }
   if (!panelGO) return Log::Message("FreeGiftPanel deactivated (panelGO null)");
 
-  defaultPanelScale = SizeForScreen(*panelGO);
   endTimerGO->SetActive(false);
   SetElements();
 }
@@ -120,9 +120,4 @@ bool FreeGiftPanelController::AwaitsAdvertisement() const {
   const auto cards =
       contentTR->Object().GetComponentsInChildren<FreeRWGiftElement>(engine::Inactive::Include);
   return std::ranges::any_of(cards, [](const auto& card) { return card->AwaitsAdvertisement(); });
-}
-
-void FreeGiftPanelController::ControlPanel(bool active) {
-  hold.Set(active);
-  ShowPopUp(active, dimeBG, *panelGO, defaultPanelScale, kPopInSeconds);
 }

@@ -11,8 +11,16 @@
 #include "panels/inventory/inventory_element_scriptable.h"
 #include "panels/inventory/inventory_panel_activation_button.h"
 
+namespace {
+
+constexpr float kPopInSeconds = 0.3f;
+
+}  // namespace
+
+InventoryPanelController::InventoryPanelController() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
+
 void InventoryPanelController::OnCreate() {
-  UIPanelBase::OnCreate();
+  PausingPopUp::OnCreate();
   elementScriptables = engine::resources::LoadAll<InventoryElementScriptable>(
       ConstantUtils::INVENTORY_ELEMENTS_SCRIPTABLE_PATH);
   ActionManager::GetInventoryElementScriptable.Set(this, &InventoryPanelController::FindScriptable);
@@ -30,11 +38,6 @@ void InventoryPanelController::OnStart() {
     existElements.back()->Init(scriptable);
   }
   WhenTutorialsCompleted({this, &InventoryPanelController::OnAllTutorialsCompleted});
-}
-
-void InventoryPanelController::ActivatePanel(bool active, engine::Action<> onComplete) {
-  UIPanelBase::ActivatePanel(active, std::move(onComplete));
-  hold.Set(active);
 }
 
 void InventoryPanelController::CloseButton() {

@@ -5,22 +5,22 @@
 
 #include "engine/scene/object_template.h"
 #include "foundation/state/enums.h"
-#include "foundation/state/pause_hold.h"
-#include "foundation/ui/ui_panel_base.h"
+#include "foundation/ui/pausing_pop_up.h"
 
 class InventoryElement;
 class InventoryElementScriptable;
 class InventoryPanelActivationButton;
 
 /// The panel that lists every kind of stat card, in the order of the remote funnel.
-class InventoryPanelController final : public UIPanelBase {
+class InventoryPanelController final : public PausingPopUp {
  public:
+  InventoryPanelController();
+
   engine::Template inventoryElementPrefab;
   engine::Ref<engine::SceneObject> welcomeTextGO;  ///< Greets the player until the panel is first closed.
-  engine::Ref<engine::Transform> contentTR;
+  engine::Ref<engine::Transform> contentTR;        ///< The grid of cards.
   engine::Ref<InventoryPanelActivationButton> panelActivationButton;
 
-  void ActivatePanel(bool active, engine::Action<> onComplete = {}) override;
   void CloseButton();
   void CloseSpeechBalloon();
 
@@ -38,5 +38,4 @@ class InventoryPanelController final : public UIPanelBase {
 
   std::vector<std::shared_ptr<InventoryElementScriptable>> elementScriptables;
   std::vector<engine::Ref<InventoryElement>> existElements;
-  PauseHold hold{{.offers = true}};
 };

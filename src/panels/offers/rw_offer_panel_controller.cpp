@@ -32,8 +32,11 @@ std::string Describe(const OfferScriptable& offer, const std::optional<OfferRemo
 
 }  // namespace
 
+// The tween library's own ease, which does not overshoot.
+RWOfferPanelController::RWOfferPanelController()
+    : PausingPopUp({.fromShare = kOpeningScale, .ease = engine::Ease::OutQuad}) {}
+
 void RWOfferPanelController::OnStart() {
-  panelDefaultScale = SizeForScreen(*panelGO);
   availableOffers = engine::resources::LoadAll<OfferScriptable>(ConstantUtils::RW_OFFERS_SC_PATH);
   offerPanelRWButton = Object().GetComponentInChildren<RWOfferPanelButton>(engine::Inactive::Include);
   offerPanelRWButton->OnButtonProcessCompleted.Add(this, &RWOfferPanelController::OnButtonProcessCompleted);
@@ -71,18 +74,14 @@ void RWOfferPanelController::SetNoThanksButton(bool shown) {
       .Id(panelNoThanksButton->HashCode());
 }
 
-void RWOfferPanelController::ActivatePanel(bool active) {
-  panelDimeBG->SetActive(active);
-  panelGO->SetActive(active);
-  pause.Set(active);
-  tween::Kill(HashCode());
-  if (!active) return;
+void RWOfferPanelController::ActivatePanel(bool active, engine::Action<> onComplete) {
+  if (!active) return PausingPopUp::ActivatePanel(false, std::move(onComplete));
   panelCanvasGroup->interactable = false;
-  tween::Scale(panelGO->Transform(), panelDefaultScale, panelTweenScaleTime)
-      .From(panelDefaultScale * kOpeningScale)
-      .RealTime()
-      .Id(HashCode())
-      .OnComplete(this, [this] { panelCanvasGroup->interactable = true; });
+  popIn.seconds = panelTweenScaleTime;
+  PausingPopUp::ActivatePanel(true, {this, [this, onComplete] {
+                                       panelCanvasGroup->interactable = true;
+                                       onComplete();
+                                     }});
 }
 
 void RWOfferPanelController::Answer(OfferActivationStatus status) {

@@ -2,7 +2,6 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "foundation/ui/pop_in.h"
 #include "panels/settings/settings_panel_buttons.h"
 
 namespace {
@@ -12,9 +11,9 @@ constexpr float kPopInSeconds = 0.4f;
 
 }  // namespace
 
-void SettingsPanelBase::OnStart() {
+void InitializeSettingsButtons(engine::Component& panel) {
   const auto panelButtons =
-      Object().GetComponentsInChildren<SettingsPanelButtonBase>(engine::Inactive::Include);
+      panel.Object().GetComponentsInChildren<SettingsPanelButtonBase>(engine::Inactive::Include);
   for (const auto& button : panelButtons) button->InitializeButton();
 }
 
@@ -33,12 +32,4 @@ void SmallSettingsPanel::ControlPanel(bool isActive) {
       .Id(panelRectTR.HashCode());
 }
 
-void StandardSettingsPanel::OnStart() {
-  panelDefaultScale = SizeForScreen(*panelGO);
-  SettingsPanelBase::OnStart();
-}
-
-void StandardSettingsPanel::ControlPanel(bool isActive) {
-  hold.Set(isActive);
-  ShowPopUp(isActive, dimeBG, *panelGO, panelDefaultScale, kPopInSeconds);
-}
+StandardSettingsPanel::StandardSettingsPanel() : PausingPopUp({kPopInSeconds}) {}

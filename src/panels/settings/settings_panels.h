@@ -1,27 +1,31 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "foundation/state/pause_hold.h"
+#include "foundation/ui/pausing_pop_up.h"
 #include "panels/settings/settings_panel_utils.h"
 
 namespace engine {
 class Button;
 }
 
-/// Initialises the switches below it when it starts, which applies the stored settings in every scene.
+/// Initialises the switches below `panel`, inactive ones included, which applies the stored settings in every
+/// scene. Each style of settings does this when it starts.
+void InitializeSettingsButtons(engine::Component& panel);
+
+/// Initialises the switches below it when it starts.
 class SettingsPanelBase : public engine::Component {
  public:
   /// Opens or closes the panel.
   virtual void ControlPanel(bool isActive) = 0;
 
  protected:
-  void OnStart() override;
+  void OnStart() override { InitializeSettingsButtons(*this); }
 };
 
 /// A strip of switches that a gear button slides in and out. Play goes on meanwhile.
 class SmallSettingsPanel final : public SettingsPanelBase {
  public:
-  engine::Ref<engine::SceneObject> panelGO;
+  engine::Ref<engine::SceneObject> panelGO;  ///< The strip that slides.
   engine::Ref<engine::Button> settingsPanelActivationButton;
   float moveYAmount = 0;  ///< The anchored y of the closed panel; the open one is at 0.
 
@@ -38,16 +42,13 @@ class SmallSettingsPanel final : public SettingsPanelBase {
 };
 
 /// A pop-up with a row for each switch. It pauses play.
-class StandardSettingsPanel final : public SettingsPanelBase {
+class StandardSettingsPanel final : public PausingPopUp {
  public:
-  engine::Ref<engine::SceneObject> dimeBG;
-  engine::Ref<engine::SceneObject> panelGO;
+  StandardSettingsPanel();
 
-  void ControlPanel(bool isActive) override;
+  /// Opens or closes the panel.
+  void ControlPanel(bool isActive) { ActivatePanel(isActive); }
 
  private:
-  void OnStart() override;
-
-  engine::Vec3 panelDefaultScale{1};
-  PauseHold hold;
+  void OnStart() override { InitializeSettingsButtons(*this); }
 };

@@ -9,8 +9,17 @@
 #include "engine/ui/text.h"
 #include "foundation/state/action_manager.h"
 
+namespace {
+
+constexpr float kPopInSeconds = 0.3f;
+
+}  // namespace
+
+// No offer pops up under the notice.
+CoffeeBreakPanel::CoffeeBreakPanel() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
+
 void CoffeeBreakPanel::OnCreate() {
-  UIPanelBase::OnCreate();
+  PausingPopUp::OnCreate();
   ActionManager::OnInterstitialCoffeeBreakRequested.Add(this, &CoffeeBreakPanel::OnCoffeeBreakRequested);
 }
 
@@ -21,7 +30,7 @@ void CoffeeBreakPanel::OnCoffeeBreakRequested(engine::Action<bool> onReady, engi
 engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Action<> onComplete) {
   while (engine::input::PointerHeld()) co_await engine::NextFrame();
 
-  Show(true);
+  ActivatePanel(true);
   for (int left = countdownSeconds; left > 0; --left) {
     countdownText->text = std::to_string(left);
     co_await engine::RealSeconds(1);
@@ -30,12 +39,7 @@ engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Ac
   // Asked for before the notice goes, so that play does not run for a moment in between.
   const auto followed = std::make_shared<std::optional<bool>>();
   ActionManager::ShowInterstitialAd({this, [followed](bool ready) { *followed = ready; }}, onComplete);
-  Show(false);
+  ActivatePanel(false);
   onReady(followed->value_or(false));
   if (!followed->value_or(false)) onComplete();
-}
-
-void CoffeeBreakPanel::Show(bool shown) {
-  hold.Set(shown);
-  ActivatePanel(shown);
 }

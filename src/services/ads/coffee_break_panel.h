@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/delegate.h"
-#include "foundation/state/pause_hold.h"
-#include "foundation/ui/ui_panel_base.h"
+#include "foundation/ui/pausing_pop_up.h"
 
 namespace engine {
 class Text;
@@ -15,8 +14,10 @@ class Text;
 ///
 /// It waits for the fingers to be lifted before it appears, so that it never cuts into a press.
 /// It belongs on an object above the panel.
-class CoffeeBreakPanel final : public UIPanelBase {
+class CoffeeBreakPanel final : public PausingPopUp {
  public:
+  CoffeeBreakPanel();
+
   engine::Ref<engine::Text> countdownText;  ///< The whole seconds left.
   int countdownSeconds = 3;                 ///< Seconds of real time.
 
@@ -24,7 +25,4 @@ class CoffeeBreakPanel final : public UIPanelBase {
   void OnCreate() override;
   void OnCoffeeBreakRequested(engine::Action<bool> onReady, engine::Action<> onComplete);
   engine::Routine Break(engine::Action<bool> onReady, engine::Action<> onComplete);
-  void Show(bool shown);
-
-  PauseHold hold{{.offers = true}};  ///< No offer pops up under the notice.
 };

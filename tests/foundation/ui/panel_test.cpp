@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "foundation/foundation_test.h"
 #include "foundation/framework/object_size_setter.h"
+#include "foundation/state/action_manager.h"
+#include "foundation/ui/pausing_pop_up.h"
 #include "foundation/ui/ui_ext.h"
 #include "foundation/ui/ui_panel_base.h"
 #include "foundation/ui/ui_timer.h"
@@ -48,6 +50,51 @@ TEST_F(PanelBaseTest, PopsInToItsScreensSizeDuringAPauseAndClosesAtOnce) {
   Wait(0.1);
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(Near(panel.Transform().LocalScale(), Vec3(0.8f)));
+}
+
+/// Like the offer pop-up: from a tenth of its size, without overshoot, holding the offers and the counters.
+class GrowingPopUp final : public PausingPopUp {
+ public:
+  GrowingPopUp()
+      : PausingPopUp({.seconds = 0.35f, .fromShare = 0.1f, .ease = engine::Ease::OutQuad},
+                     {.offers = true, .currencyPriority = true}) {}
+};
+
+TEST_F(PanelBaseTest, APausingPopUpHoldsOnceInOrderAndGrowsInItsOwnTime) {
+  std::vector<std::string> raised;
+  const auto record = [&](std::string name) {
+    return [&raised, name](bool hold) { raised.push_back(name + (hold ? "+" : "-")); };
+  };
+  const auto nobody = engine::Owner::Nobody();
+  ActionManager::ChangeTimeScaleStatus.Add(nobody, record("play"));
+  ActionManager::ControlOfferActivatorStatus.Add(nobody, record("offers"));
+  ActionManager::ChangeCurrencyFieldsVisibilityPriority.Add(nobody, record("counters"));
+  ActionManager::ControlInterstitialTimer.Add(nobody, record("interstitial"));
+  SceneObject& dimmer = SceneObject::CreateRect("Dimmer");
+  engine::Ref<GrowingPopUp> popUp;
+  engine::Wired([&] {
+    popUp = SceneObject::Create("Controller").AddComponent<GrowingPopUp>();
+    popUp->dimeBG = dimmer;
+    popUp->panelGO = panel;
+  });
+
+  popUp->ActivatePanel(false, Count());
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(raised.empty()) << "closing a closed pop-up releases nobody else's hold";
+
+  popUp->ActivatePanel(true, Count());
+  popUp->ActivatePanel(true, Count());
+  EXPECT_TRUE(popUp->IsOpen() && dimmer.ActiveSelf());
+  EXPECT_TRUE(Near(panel.Transform().LocalScale(), Vec3(0.1f)));
+  Wait(0.3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_LE(panel.Transform().LocalScale().x, 1) << "no overshoot";
+  Wait(0.1);
+  EXPECT_EQ(calls, 2);
+  popUp->ActivatePanel(false);
+  EXPECT_FALSE(popUp->IsOpen() || dimmer.ActiveSelf() || panel.ActiveSelf());
+  EXPECT_EQ(raised, (std::vector<std::string>{"play+", "offers+", "counters+", "interstitial+", "play-",
+                                              "offers-", "counters-", "interstitial-"}));
 }
 
 TEST_F(PanelBaseTest, FliesIntoItsButtonAndIsThenPutBack) {
