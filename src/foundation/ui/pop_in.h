@@ -15,8 +15,8 @@ void PopIn(engine::SceneObject& panel, engine::Vec3 fullScale, float seconds,
 
 /// How a panel grows to its full scale as it appears, in real time.
 struct PopInStyle {
-  float seconds = 0.3f;
-  float fromShare = 0;  ///< The share of the full scale from which it grows.
+  float seconds = 0.3f;  ///< The panel base's own pop-in, which most panels keep.
+  float fromShare = 0;   ///< The share of the full scale from which it grows.
   engine::Ease ease = engine::Ease::OutBack;
 };
 

@@ -21,12 +21,11 @@ namespace {
 
 namespace Log = BroventGames::Log;
 
-constexpr float kPopInSeconds = 0.3f;
 constexpr float kGlideSeconds = 0.4f;
 
 }  // namespace
 
-AchievementPanelController::AchievementPanelController() : PausingPopUp({kPopInSeconds}) {}
+AchievementPanelController::AchievementPanelController() : PausingPopUp({}) {}
 
 void AchievementPanelController::OnStart() {
   for (const auto& button : missionButtons) button->ControlButton(false);

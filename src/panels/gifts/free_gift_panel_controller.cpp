@@ -17,11 +17,9 @@ namespace {
 
 namespace Log = BroventGames::Log;
 
-constexpr float kPopInSeconds = 0.3f;
-
 }  // namespace
 
-FreeGiftPanelController::FreeGiftPanelController() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
+FreeGiftPanelController::FreeGiftPanelController() : PausingPopUp({}, {.offers = true}) {}
 
 void FreeGiftPanelController::OnStart() {
   panelActivationButton->SetStatus(false);

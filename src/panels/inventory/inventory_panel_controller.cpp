@@ -11,13 +11,7 @@
 #include "panels/inventory/inventory_element_scriptable.h"
 #include "panels/inventory/inventory_panel_activation_button.h"
 
-namespace {
-
-constexpr float kPopInSeconds = 0.3f;
-
-}  // namespace
-
-InventoryPanelController::InventoryPanelController() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
+InventoryPanelController::InventoryPanelController() : PausingPopUp({}, {.offers = true}) {}
 
 void InventoryPanelController::OnCreate() {
   PausingPopUp::OnCreate();

@@ -9,14 +9,8 @@
 #include "engine/ui/text.h"
 #include "foundation/state/action_manager.h"
 
-namespace {
-
-constexpr float kPopInSeconds = 0.3f;
-
-}  // namespace
-
 // No offer pops up under the notice.
-CoffeeBreakPanel::CoffeeBreakPanel() : PausingPopUp({kPopInSeconds}, {.offers = true}) {}
+CoffeeBreakPanel::CoffeeBreakPanel() : PausingPopUp({}, {.offers = true}) {}
 
 void CoffeeBreakPanel::OnCreate() {
   PausingPopUp::OnCreate();

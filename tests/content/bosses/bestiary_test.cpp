@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/bosses/bosses.h"
-#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/files.h"
+#include "support/refused_file.h"
 
 namespace content::bosses {
 namespace {
@@ -28,16 +27,8 @@ TEST_F(BestiaryTest, RefusesAFileThatLacksAnEnemyOrTunesAnotherPool) {
       {"[" + allButLast + lastRow + ", " + lastRow + "]",
        "enemies must list " + engine::EnumName(AllSpecies().back().type) + " once"},
   };
-  const playtest::TemporaryFolder folder;
   for (const auto& [enemies, complaint] : cases) {
-    const auto path = folder.Path() / "bosses.json";
-    WriteFile(path, R"({"enemies": )" + enemies + "}");
-    try {
-      platform::LoadAuthoredFile<Bestiary>(path);
-      ADD_FAILURE() << enemies;
-    } catch (const engine::LaunchError& error) {
-      EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
-    }
+    ExpectRefused<Bestiary>("bosses.json", R"({"enemies": )" + enemies + "}", complaint);
   }
 }
 

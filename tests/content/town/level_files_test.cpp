@@ -6,9 +6,8 @@
 #include "content/bosses/bosses.h"
 #include "content/town/joints.h"
 #include "content/town/scenery.h"
-#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/files.h"
+#include "support/refused_file.h"
 
 namespace content::town {
 namespace {
@@ -208,17 +207,7 @@ TEST_F(LevelSetTest, RefusesAFaultyFileAndNamesTheField) {
        "Enemy_Yeti is not a boss: enemies are the rows of FOUNDATION_ENEMIES in "
        "foundation/framework/enemy_table.h"},
   };
-  const playtest::TemporaryFolder folder;
-  for (const auto& [text, complaint] : cases) {
-    const auto path = folder.Path() / "level.json";
-    WriteFile(path, text);
-    try {
-      platform::LoadAuthoredFile<LevelFile>(path);
-      ADD_FAILURE() << text;
-    } catch (const engine::LaunchError& error) {
-      EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
-    }
-  }
+  for (const auto& [text, complaint] : cases) ExpectRefused<LevelFile>("level.json", text, complaint);
 }
 
 }  // namespace
