@@ -1,4 +1,7 @@
 #include "foundation/state/action_manager.h"
+#include "foundation/state/pref_manager.h"
+#include "gameplay/buildings/building_controller.h"
+#include "panels/inventory/inventory_element_scriptable.h"
 #include "support/game_test.h"
 
 namespace {
@@ -81,6 +84,35 @@ TEST_F(PopUpPressTest, APressThatBeganBeforeThePopUpWasShownNeverActivatesIt) {
 
   QuickTap(accept);
   EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(PopUpPressTest, TheCardRevealsContinueTakesNoPressUntilItHasSettled) {
+  Launch();
+  StartRun();
+  PrefManager::SetIsCardPanelActive(false);
+  ActionManager::OpenCardPanel(The<BuildingController>(),
+                               ActionManager::GetInventoryElementScriptable(InventoryElementType::Damage));
+  Until([] { return IsVisible("CardPanel/Continue"); });
+  const engine::Vec2 next = PixelOf("CardPanel/Continue");
+  QuickTap(next);
+  EXPECT_TRUE(IsVisible("CardPanel/Continue")) << "a tap meant for the town went through";
+  Wait(0.6);
+  QuickTap(next);
+  EXPECT_FALSE(IsVisible("CardPanel/Continue"));
+}
+
+using TutorialPressTest = GameTest;
+
+TEST_F(TutorialPressTest, AStepsWindowTakesNoPressUntilItHasSettled) {
+  Launch();
+  Until("Claim");
+  Tap("Claim");
+  Until("Play");
+  Tap("Play");
+  Until([] { return IsVisible("TutorialWindow"); });
+  EXPECT_FALSE(CanPress("TutorialWindow"));
+  Wait(0.6);
+  EXPECT_TRUE(CanPress("TutorialWindow"));
 }
 
 }  // namespace

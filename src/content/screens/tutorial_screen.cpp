@@ -4,6 +4,7 @@
 #include "content/tutorial/hand_model.h"
 #include "content/tutorial/tutorial_art.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_guard.h"
 #include "panels/tutorial/spotlight.h"
 #include "panels/tutorial/tutorial_focus_controller.h"
 #include "panels/tutorial/tutorial_focus_panel.h"
@@ -33,6 +34,8 @@ void AddFocus(SceneObject& parent) {
       MakeButton(Node(home, "TutorialWindow", {{}, kUpgradeWindow}), {}, engine::kClear);
   Raise(frame.Object());
   Raise(window.object);
+  // A step's window opens over a button that the player may be pressing already.
+  window.object.AddComponent<engine::PressGuard>();
   home.SetActive(false);
 
   SceneObject& panel = Node(root, "FocusPanel");

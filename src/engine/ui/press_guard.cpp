@@ -9,7 +9,9 @@ bool PressGuard::IsSettling() const {
   return IsActiveAndEnabled() && time::RealNow() - shownAt < settleSeconds;
 }
 
-void PressGuard::OnEnable() { shownAt = time::RealNow(); }
+void PressGuard::OnEnable() { Reshow(); }
+
+void PressGuard::Reshow() { shownAt = time::RealNow(); }
 
 bool ui::IsSettling(const SceneObject& object) {
   for (const Transform* node = &object.Transform(); node; node = node->Parent().Get()) {

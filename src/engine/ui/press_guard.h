@@ -20,6 +20,10 @@ class PressGuard final : public Component {
   /// Shown less than `settleSeconds` ago.
   bool IsSettling() const;
 
+  /// Counts its settling time again, for something that comes back without having been hidden, such as a
+  /// window moved onto its next target.
+  void Reshow();
+
  private:
   void OnEnable() override;
 

@@ -1,5 +1,6 @@
 #include "panels/tutorial/tutorial_focus_controller.h"
 
+#include "engine/ui/press_guard.h"
 #include "foundation/state/action_manager.h"
 #include "foundation/state/pref_manager.h"
 #include "panels/collection/star_info_panel.h"
@@ -55,6 +56,7 @@ void TutorialFocusController::Open(engine::Vec2 size, engine::Ref<engine::Transf
   tutorialFocusPanel->OnFocusAreaButtonClicked.Set(this, std::move(onTap));
   SetFocusParent(*target);
   focusAreaPanel->SetActive(true);
+  if (const auto guard = focusAreaButton->Object().GetComponent<engine::PressGuard>()) guard->Reshow();
   waiting.Set(true);
 }
 
