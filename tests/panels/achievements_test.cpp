@@ -147,6 +147,24 @@ TEST_F(AchievementsTest, TheDayCycleTakesTheSetsInTurn) {
   EXPECT_EQ(PrefManager::GetAchievementDayIndex(), 1);
 }
 
+TEST_F(AchievementsTest, AClockPutBackKeepsTheSetOnShowForOnePeriodAtMost) {
+  using namespace std::chrono_literals;
+  setup.remoteKeys.emplace_back("achievement_panel_funnel", "23:59;1;[Merge-UseOffer]");
+  const auto setOnShow = [this](TimeSpan clockMove) {
+    MoveClock(clockMove);
+    StartMenu();
+    The<AchievementPanelController>().CreateDailyAchievement();
+    Wait(0.5);
+    return std::pair(Rows().at(0)->AchievementType(), PrefManager::GetAchievementDayIndex());
+  };
+  EXPECT_EQ(setOnShow(0s), std::pair(Merge, 0));
+  EXPECT_EQ(setOnShow(24h), std::pair(UseOffer, 1));
+  EXPECT_EQ(setOnShow(-24h), std::pair(UseOffer, 1));
+  Open("Achievements");
+  EXPECT_EQ(TextOf("AchievementsPanel/Panel/Countdown"), "Resets  In   23h 59m");
+  EXPECT_EQ(setOnShow(23h + 59min), std::pair(Merge, 2));
+}
+
 TEST_F(AchievementsTest, MoneyThatWasStillFlyingAtAQuitCountsInTheNextLaunch) {
   StartMenu();
   std::ignore = OwedRewards::Record(CurrencyType::Money, 70);

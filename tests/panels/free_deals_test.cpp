@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "panels/gifts/free_rw_gift_element.h"
 #include "panels/gifts/reset_cycle.h"
 #include "support/reward_test.h"
@@ -23,18 +25,36 @@ class FreeDealsTest : public RewardTest {
     StartRun();
     Open("Deals");
   }
+
+  /// Takes every deal that can be taken, each for a whole advertisement, and tells how many.
+  int TakeAll() {
+    AwaitFirstAdvertisement();
+    int taken = 0;
+    for (; Claimable() > 0; ++taken) {
+      Tap("Watch");
+      WatchAdvertisement();
+    }
+    return taken;
+  }
 };
 
-TEST(ResetCycleTest, CountsWholeCyclesAndRoundsTheRestUp) {
+TEST(ResetCycleTest, CountsWholeCyclesAndRestartsTheLatestWhenTheClockIsPutBack) {
   const DateTime first{1000h};
   const struct {
     TimeSpan elapsed, length;
-    int number, minutes;
-  } cases[] = {{0s, 12h, 0, 720},  {12h - 30s, 12h, 0, 1}, {12h, 12h, 1, 720},
-               {37h, 12h, 3, 660}, {-5h, 12h, 0, 720},     {5h, 0s, 0, 0}};
-  for (const auto& [elapsed, length, number, minutes] : cases) {
-    const auto cycle = ResetCycle::At(first + elapsed, first, length);
-    EXPECT_EQ(std::pair(cycle.number, cycle.remainingMinutes), std::pair(number, minutes)) << elapsed.count();
+    int latest, number, minutes;
+    TimeSpan firstMoved;
+  } cases[] = {{0s, 12h, 0, 0, 720, 0s},    {12h - 30s, 12h, 0, 0, 1, 0s},
+               {12h, 12h, 0, 1, 720, 0s},   {37h, 12h, 0, 3, 660, 0s},
+               {37h, 12h, 2, 3, 660, 0s},   {12h, 12h, 1, 1, 720, 0s},
+               {-5h, 12h, 0, 0, 720, -5h},  {0s, 12h, 1, 1, 720, -12h},
+               {11h, 12h, 2, 2, 720, -13h}, {-5h, 12h, 3, 3, 720, -41h},
+               {5h, 0s, 4, 0, 0, 0s},       {37h, 12h, std::numeric_limits<int>::max(), 3, 660, 0s}};
+  for (const auto& [elapsed, length, latest, number, minutes, firstMoved] : cases) {
+    const auto cycle = ResetCycle::At(first + elapsed, first, length, latest);
+    EXPECT_EQ(std::tuple(cycle.number, cycle.remainingMinutes, cycle.first - first),
+              std::tuple(number, minutes, firstMoved))
+        << elapsed.count() << " s after the first, latest " << latest;
   }
 }
 
@@ -74,6 +94,26 @@ TEST_F(FreeDealsTest, TakenDealsLastThroughTheirCycleEvenWhenItEndsWhileTheGameI
   OpenDeals();
   EXPECT_EQ(Claimable(), 3);
   MoveClock(2h);
+  OpenDeals();
+  EXPECT_EQ(Claimable(), 1);
+}
+
+TEST_F(FreeDealsTest, AClockMovedForwardAndBackPaysACycleOnceAndWaitsOneCycleAtMost) {
+  OpenDeals();
+  EXPECT_EQ(TakeAll(), 6);
+  MoveClock(12h);
+  OpenDeals();
+  EXPECT_EQ(TakeAll(), 6);
+
+  MoveClock(-12h);
+  OpenDeals();
+  EXPECT_EQ(Claimable(), 0);
+  EXPECT_EQ(TextOf("DealsPanel/Panel/Countdown"), "Resets  In   12h 0m");
+  MoveClock(11h);
+  OpenDeals();
+  EXPECT_EQ(Claimable(), 0);
+  EXPECT_EQ(Sent("free_gift_Deal6_rw"), 2);
+  MoveClock(1h);
   OpenDeals();
   EXPECT_EQ(Claimable(), 1);
 }

@@ -70,6 +70,25 @@ TEST_F(WheelTest, APrizeIsPaidOnceWhenTheGameIsQuitInMidSpin) {
   }
 }
 
+TEST_F(WheelTest, TheFreeSpinComesOnceWhereverTheClockIsPut) {
+  using std::chrono::days;
+  LaunchAtLevel(4, 0);
+  Until("AdSpin", 30);
+  Wait(kFlight);
+  Tap("Close");
+  for (const days move : {days(-365), days(730)}) {
+    MoveClock(move);
+    Launch();
+    Wait(2);
+    EXPECT_FALSE(IsVisible("Disc"));
+    Open("Wheel");
+    EXPECT_TRUE(IsVisible("AdSpin"));
+    EXPECT_FALSE(IsVisible("FreeSpin"));
+    Tap("Close");
+  }
+  EXPECT_EQ(PrefManager::AllTimeSpinCount(), 1);
+}
+
 TEST_F(WheelTest, FurtherSpinsCostAWholeAdvertisementAndNoTicket) {
   LaunchAtLevel(4, 1);
   PrefManager::SetAdvertisementTicket(1);

@@ -67,9 +67,10 @@ void AchievementPanelController::CreateDailyAchievement() {
   const auto onTime = [this](std::optional<DateTime> time) {
     if (!time || remoteData.empty()) return;
     const DateTime now = *time;
-    if (IsNever(PrefManager::GetAchievementFirstTime())) PrefManager::SetAchievementFirstTime(now);
-    const auto cycle =
-        ResetCycle::At(now, PrefManager::GetAchievementFirstTime(), remoteData.front().timeInterval);
+    const DateTime first = PrefManager::GetAchievementFirstTime();
+    const auto cycle = ResetCycle::At(now, IsNever(first) ? now : first, remoteData.front().timeInterval,
+                                      PrefManager::GetAchievementDayIndex());
+    PrefManager::SetAchievementFirstTime(cycle.first);
     PrefManager::SetAchievementDayIndex(cycle.number);
 
     const auto onBuilt = [this, minutes = cycle.remainingMinutes] {

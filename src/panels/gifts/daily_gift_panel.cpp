@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -44,9 +47,20 @@ std::vector<std::shared_ptr<const DailyGiftItemScriptable>> LoadCards(std::strin
 std::optional<int> DueCard(DateTime utcNow, int cardCount) {
   using std::chrono::days;
   if (IsNever(utcNow)) return std::nullopt;
+  const DateTime now = ToLocalTime(utcNow);
   const DateTime lastClaim = PrefManager::GetDailyGiftTime();
-  const TimeSpan elapsed = ToLocalTime(utcNow) - lastClaim;
-  if (IsNever(lastClaim) || elapsed >= days(2)) return 0;
+  if (IsNever(lastClaim)) return 0;
+  if (lastClaim > now) {
+    // The clock has been put back since. Waiting for it to come round to the claim again could take a
+    // year, so the claim counts as made now, and the next card comes a day from now.
+    const std::string claimed = ToStoredText(lastClaim);
+    engine::log::Warning(
+        fmt::format("The clock is before the last daily gift ({}): the next is a day away", claimed));
+    PrefManager::SetDailyGiftTime(now);
+    return std::nullopt;
+  }
+  const TimeSpan elapsed = now - lastClaim;
+  if (elapsed >= days(2)) return 0;
   if (elapsed < days(1)) return std::nullopt;
   const int stored = PrefManager::GetDailyGiftIndex();
   return stored >= 0 && stored < cardCount ? stored : 0;

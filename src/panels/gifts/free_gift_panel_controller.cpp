@@ -54,10 +54,12 @@ void FreeGiftPanelController::ClearExistElements() {
 }
 
 void FreeGiftPanelController::PrepareCycle(DateTime now) {
-  if (IsNever(PrefManager::GetFreeGiftFirstTime())) PrefManager::SetFreeGiftFirstTime(now);
+  const DateTime first = PrefManager::GetFreeGiftFirstTime();
+  const int latest = PrefManager::GetFreeGiftCycle();
   const auto cycle =
-      ResetCycle::At(now, PrefManager::GetFreeGiftFirstTime(), remoteData.front().timeInterval);
-  if (cycle.number != PrefManager::GetFreeGiftCycle()) {
+      ResetCycle::At(now, IsNever(first) ? now : first, remoteData.front().timeInterval, latest);
+  if (cycle.first != first) PrefManager::SetFreeGiftFirstTime(cycle.first);
+  if (cycle.number != latest) {
     PrefManager::SetFreeGiftCycle(cycle.number);
     PrefManager::SetCollectedGiftIndex(0);
   }

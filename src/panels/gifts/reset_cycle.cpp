@@ -7,11 +7,14 @@
 #include "engine/ui/text.h"
 #include "foundation/network/network_connection.h"
 
-ResetCycle ResetCycle::At(DateTime now, DateTime first, TimeSpan length) {
-  if (length <= TimeSpan(0)) return {};
-  const TimeSpan elapsed = std::max(now - first, TimeSpan(0));
+ResetCycle ResetCycle::At(DateTime now, DateTime first, TimeSpan length, int latest) {
+  if (length <= TimeSpan(0)) return {.first = first};
+  // A latest cycle that would have begun before the calendar does was not seen but damaged.
+  const TimeSpan beforeLatest = std::max(latest, 0) * length;
+  first = std::min(first, now - (now - beforeLatest < kMinDateTime ? TimeSpan(0) : beforeLatest));
+  const TimeSpan elapsed = now - first;
   const auto remaining = std::chrono::ceil<std::chrono::minutes>(length - elapsed % length);
-  return {static_cast<int>(elapsed / length), static_cast<int>(remaining.count())};
+  return {static_cast<int>(elapsed / length), static_cast<int>(remaining.count()), first};
 }
 
 void AskLocalTime(engine::Action<std::optional<DateTime>> callback) {

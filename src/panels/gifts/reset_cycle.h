@@ -15,9 +15,12 @@ class Text;
 struct ResetCycle {
   int number = 0;            ///< Counted from 0.
   int remainingMinutes = 0;  ///< Rounded up; 0 only for a cycle that never ends.
+  DateTime first{};          ///< When cycle 0 began, as the caller should store it now.
 
-  /// A moment before the first counts as the first. A cycle without a length never ends.
-  static ResetCycle At(DateTime now, DateTime first, TimeSpan length);
+  /// `latest` is the cycle seen last. A clock put back to before it began finds it beginning again at
+  /// `now`, and `first` moves to match: a cycle is never counted twice, and one put right waits no
+  /// more than a whole cycle. A cycle without a length never ends.
+  static ResetCycle At(DateTime now, DateTime first, TimeSpan length, int latest = 0);
 };
 
 /// Asks the time server anew, and gives its time as the device's wall clock shows it; nothing when offline.

@@ -93,6 +93,30 @@ TEST_F(DailyGiftTest, TheTimeSinceTheLastClaimPicksTheCard) {
   }
 }
 
+TEST_F(DailyGiftTest, AClockPutRightAfterAClaimAYearAheadWaitsOneDay) {
+  Launch();
+  ASSERT_EQ(Today(), "Day 1");
+  Tap("Claim");
+  MoveClock(std::chrono::days(365));
+  Launch();
+  ASSERT_EQ(Today(), "Day 1");
+  Tap("Claim");
+  EXPECT_EQ(Today(), "");
+  ASSERT_EQ(PrefManager::GetDailyGiftIndex(), 1);
+  const std::string claimed = ToStoredText(PrefManager::GetDailyGiftTime());
+
+  MoveClock(std::chrono::days(2 - 365));
+  Launch();
+  EXPECT_EQ(Today(), "");
+  EXPECT_TRUE(log.Contains("The clock is before the last daily gift (" + claimed + ")"));
+  MoveClock(23h);
+  Launch();
+  EXPECT_EQ(Today(), "");
+  MoveClock(1h);
+  Launch();
+  EXPECT_EQ(Today(), "Day 2");
+}
+
 TEST_F(DailyGiftTest, UnknownNamesAreSkippedAndTheLastCardWraps) {
   SetFunnel("gift 2,Nothing,Gift 5");
   LaunchAfterClaim(25h, 1);
