@@ -1,13 +1,14 @@
 #include "services/ads/coffee_break_panel.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "foundation/framework/singleton.h"
 #include "foundation/state/action_manager.h"
+#include "services/ads/advertisement_manager.h"
 
 // No offer pops up under the notice.
 CoffeeBreakPanel::CoffeeBreakPanel() : PausingPopUp({}, {.offers = true}) {}
@@ -24,6 +25,13 @@ void CoffeeBreakPanel::OnCoffeeBreakRequested(engine::Action<bool> onReady, engi
 engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Action<> onComplete) {
   while (engine::input::PointerHeld()) co_await engine::NextFrame();
 
+  // The notice promises an advertisement.
+  const auto facade = StoredInstance<AdvertisementManager>();
+  if (!facade || !facade->CanShowInterstitial()) {
+    onReady(false);
+    co_return;
+  }
+
   ActivatePanel(true);
   for (int left = countdownSeconds; left > 0; --left) {
     countdownText->text = std::to_string(left);
@@ -31,9 +39,8 @@ engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Ac
   }
 
   // Asked for before the notice goes, so that play does not run for a moment in between.
-  const auto followed = std::make_shared<std::optional<bool>>();
+  const auto followed = std::make_shared<bool>(false);
   ActionManager::ShowInterstitialAd({this, [followed](bool ready) { *followed = ready; }}, onComplete);
   ActivatePanel(false);
-  onReady(followed->value_or(false));
-  if (!followed->value_or(false)) onComplete();
+  onReady(*followed);
 }
