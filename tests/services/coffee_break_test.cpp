@@ -134,6 +134,20 @@ TEST_F(CoffeeBreakTest, AFingerOnTheTownKeepsTheNoticeBackUntilItLifts) {
   EXPECT_TRUE(Paused());
 }
 
+TEST_F(CoffeeBreakTest, TheWinPanelHoldsNothingSoTheBreakMayComeOverIt) {
+  LaunchStocked();
+  PressWhenReady("Play");
+  WatchRewarded();
+  ActionManager::GameEnd(true);
+  Until([] { return CanPress("Next"); });
+  EXPECT_FALSE(Paused()) << "play goes on behind the win panel";
+  Until(kNotice);
+  EXPECT_FALSE(CanPress("Next"));
+  SecondsUntil("ShowInterstitial");
+  CloseInterstitial();
+  EXPECT_TRUE(CanPress("Next"));
+}
+
 TEST_F(CoffeeBreakTest, BusyHandsKeepTheBreakBackUntilTheyAreFreeAndReleaseItOnce) {
   struct Hands {
     const char* busyWith;
