@@ -134,6 +134,21 @@ TEST_F(CoffeeBreakTest, AFingerOnTheTownKeepsTheNoticeBackUntilItLifts) {
   EXPECT_TRUE(Paused());
 }
 
+TEST_F(CoffeeBreakTest, AFingerThatOpensAPanelAsItLiftsKeepsTheNoticeBackUntilThePanelCloses) {
+  LaunchStocked();
+  const engine::Vec2 gear = PixelOf("Settings");
+  WatchRewarded();
+  Wait(3.5);
+  Finger(TouchPhase::Began, gear);
+  Wait(1);
+  Finger(TouchPhase::Ended, gear);
+  Wait(1);
+  ASSERT_TRUE(IsVisible("SettingsPanel/Panel"));
+  EXPECT_FALSE(IsVisible(kNotice)) << "the notice came over an open panel";
+  Tap("SettingsPanel/Panel/Close");
+  EXPECT_LT(SecondsUntilNotice(1), 0.5);
+}
+
 TEST_F(CoffeeBreakTest, TheWinPanelHoldsNothingSoTheBreakMayComeOverIt) {
   LaunchStocked();
   PressWhenReady("Play");

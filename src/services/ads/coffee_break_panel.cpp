@@ -9,6 +9,7 @@
 #include "foundation/framework/singleton.h"
 #include "foundation/state/action_manager.h"
 #include "services/ads/advertisement_manager.h"
+#include "services/ads/interstitial_listener.h"
 
 // No offer pops up under the notice.
 CoffeeBreakPanel::CoffeeBreakPanel() : PausingPopUp({}, {.offers = true}) {}
@@ -23,7 +24,9 @@ void CoffeeBreakPanel::OnCoffeeBreakRequested(engine::Action<bool> onReady, engi
 }
 
 engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Action<> onComplete) {
-  while (engine::input::PointerHeld()) co_await engine::NextFrame();
+  // The finger that lifts may open a panel, which holds the cadence as it opens.
+  const auto cadence = StoredInstance<InterstitialListener>();
+  while (engine::input::PointerHeld() || (cadence && cadence->IsHeld())) co_await engine::NextFrame();
 
   // The notice promises an advertisement.
   const auto facade = StoredInstance<AdvertisementManager>();
