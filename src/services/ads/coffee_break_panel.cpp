@@ -24,7 +24,7 @@ void CoffeeBreakPanel::OnCoffeeBreakRequested(engine::Action<bool> onReady, engi
 }
 
 engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Action<> onComplete) {
-  // The finger that lifts may open a panel, which holds the cadence as it opens.
+  // Free hands: no finger down, and no hold, such as that of a panel which a lifting finger opened.
   const auto cadence = StoredInstance<InterstitialListener>();
   while (engine::input::PointerHeld() || (cadence && cadence->IsHeld())) co_await engine::NextFrame();
 

@@ -9,11 +9,11 @@ class Text;
 
 /// Answers the cadence's coffee-break request. Once the fingers are lifted and nothing holds the cadence, so
 /// that it never cuts into a press nor covers the panel that a press opened, it asks whether an interstitial
-/// can follow. When none can, it answers not ready at once and shows
-/// nothing. Otherwise a notice that an advertisement is coming counts down a few seconds of real time over a
-/// dimmer that takes every press, while play stands still; then it asks for the interstitial and answers
-/// whether one followed. The break is over, and the completion called, once that interstitial has closed;
-/// one that went during the countdown is answered as not ready, and has no completion.
+/// can follow. When none can, it answers not ready at once and shows nothing. Otherwise a notice that an
+/// advertisement is coming counts down a few seconds of real time over a dimmer that takes every press, while
+/// play stands still; then it asks for the interstitial and answers whether one followed. The break is over,
+/// and the completion called, once that interstitial has closed; one that went during the countdown is
+/// answered as not ready, and has no completion.
 ///
 /// It belongs on an object above the panel.
 class CoffeeBreakPanel final : public PausingPopUp {
