@@ -34,6 +34,15 @@ class CoffeeBreakTest : public ScriptedAdsTest {
   }
 
   engine::Vec2 PixelOf(std::string_view name) { return *playtest::TouchPoint(Find(name)); }
+
+  /// Wins the first level, and once its panel takes presses, starts the cadence.
+  void WinThenWatchRewarded() {
+    LaunchStocked();
+    PressWhenReady("Play");
+    ActionManager::GameEnd(true);
+    Until([] { return CanPress("Next"); });
+    WatchRewarded();
+  }
 };
 
 TEST_F(CoffeeBreakTest, ANoticeCountsDownBeforeTheInterstitialAndTakesEveryPress) {
@@ -150,17 +159,26 @@ TEST_F(CoffeeBreakTest, AFingerThatOpensAPanelAsItLiftsKeepsTheNoticeBackUntilTh
 }
 
 TEST_F(CoffeeBreakTest, TheWinPanelHoldsNothingSoTheBreakMayComeOverIt) {
-  LaunchStocked();
-  PressWhenReady("Play");
-  WatchRewarded();
-  ActionManager::GameEnd(true);
-  Until([] { return CanPress("Next"); });
+  WinThenWatchRewarded();
   EXPECT_FALSE(Paused()) << "play goes on behind the win panel";
-  Until(kNotice);
+  EXPECT_NEAR(SecondsUntilNotice(10), 4, kSlack);
   EXPECT_FALSE(CanPress("Next"));
   SecondsUntil("ShowInterstitial");
   CloseInterstitial();
   EXPECT_TRUE(CanPress("Next"));
+}
+
+TEST_F(CoffeeBreakTest, ABreakThatAFingerOnNextKeptBackGoesOnInTheNextLevel) {
+  WinThenWatchRewarded();
+  const engine::Vec2 next = PixelOf("Next");
+  Wait(3.5);
+  Finger(TouchPhase::Began, next);
+  Wait(1);
+  Finger(TouchPhase::Ended, next);
+  const double lifted = Elapsed();
+  Until([] { return PrefManager::GetLevel() == 2; });
+  SecondsUntilNotice(10);
+  EXPECT_NEAR(Elapsed() - lifted, 2, kSlack) << "the regular cooldown, from the lift on Next";
 }
 
 TEST_F(CoffeeBreakTest, BusyHandsKeepTheBreakBackUntilTheyAreFreeAndReleaseItOnce) {

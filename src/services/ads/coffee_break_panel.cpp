@@ -19,11 +19,18 @@ void CoffeeBreakPanel::OnCreate() {
   ActionManager::OnInterstitialCoffeeBreakRequested.Add(this, &CoffeeBreakPanel::OnCoffeeBreakRequested);
 }
 
+void CoffeeBreakPanel::OnDestroy() { Answer(false); }
+
 void CoffeeBreakPanel::OnCoffeeBreakRequested(engine::Action<bool> onReady, engine::Action<> onComplete) {
-  StartRoutine(Break(std::move(onReady), std::move(onComplete)));
+  unanswered = std::move(onReady);
+  StartRoutine(Break(std::move(onComplete)));
 }
 
-engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Action<> onComplete) {
+void CoffeeBreakPanel::Answer(bool ready) {
+  if (unanswered) std::exchange(unanswered, {})(ready);
+}
+
+engine::Routine CoffeeBreakPanel::Break(engine::Action<> onComplete) {
   // Free hands: no finger down, and no hold, such as that of a panel which a lifting finger opened.
   const auto cadence = StoredInstance<InterstitialListener>();
   while (engine::input::PointerHeld() || (cadence && cadence->IsHeld())) co_await engine::NextFrame();
@@ -31,7 +38,7 @@ engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Ac
   // The notice promises an advertisement.
   const auto facade = StoredInstance<AdvertisementManager>();
   if (!facade || !facade->CanShowInterstitial()) {
-    onReady(false);
+    Answer(false);
     co_return;
   }
 
@@ -45,5 +52,5 @@ engine::Routine CoffeeBreakPanel::Break(engine::Action<bool> onReady, engine::Ac
   const auto followed = std::make_shared<bool>(false);
   ActionManager::ShowInterstitialAd({this, [followed](bool ready) { *followed = ready; }}, onComplete);
   ActivatePanel(false);
-  onReady(*followed);
+  Answer(*followed);
 }
