@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/buildings/building_controller.h"
@@ -92,6 +94,13 @@ TEST_P(PopUpOrderTest, AWinBehindItLeadsToTheNextLevel) {
   EXPECT_EQ(PrefManager::GetLevel(), 5);
   EXPECT_FALSE(IsPaused());
   EXPECT_TRUE(CanPress("Play"));
+}
+
+// A panel that is lost from the scene, or that the search no longer knows, would drop out of the list unseen.
+// New ones are found without being told.
+TEST(PopUpsTest, IncludeEveryPanelThatTheGameHas) {
+  EXPECT_THAT(PopUps(), testing::IsSupersetOf({"Shop", "Wheel", "Deals", "Achievements", "Inventory",
+                                               "Settings", "Offer", "FirstCard"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PopUpOrderTest, testing::ValuesIn(PopUps()),

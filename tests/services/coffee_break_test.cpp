@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/raycast.h"
 #include "foundation/state/pref_manager.h"
 #include "services/scripted_ads_test.h"
 
@@ -33,6 +34,15 @@ class CoffeeBreakTest : public ScriptedAdsTest {
   }
 
   engine::Vec2 PixelOf(std::string_view name) { return *playtest::TouchPoint(Find(name)); }
+
+  /// Wins the first level, and once its panel takes presses, starts the cadence.
+  void WinThenWatchRewarded() {
+    LaunchStocked();
+    PressWhenReady("Play");
+    ActionManager::GameEnd(true);
+    Until([] { return CanPress("Next"); });
+    WatchRewarded();
+  }
 };
 
 TEST_F(CoffeeBreakTest, ANoticeCountsDownBeforeTheInterstitialAndTakesEveryPress) {
@@ -60,15 +70,115 @@ TEST_F(CoffeeBreakTest, ANoticeCountsDownBeforeTheInterstitialAndTakesEveryPress
   EXPECT_NEAR(SecondsUntilNotice(10), 2, kSlack);
 }
 
-TEST_F(CoffeeBreakTest, WithoutAnInterstitialToFollowTheBreakEndsAndTheCooldownStartsAgain) {
+TEST_F(CoffeeBreakTest, WithoutAnInterstitialToFollowNothingShowsAndTheCooldownStartsAgain) {
   LaunchStocked();
-  Ads().interstitial.closed(kInterstitial);
+  Ads().interstitial.loadFailed(kError);
   WatchRewarded();
-  Until(kNotice);
-  Wait(kCountdown + kSlack);
-  EXPECT_FALSE(IsVisible(kNotice) || Paused());
+  // Past the end of the cooldown, when the break was asked for and refused.
+  for (const double end = Elapsed() + 4.5; Elapsed() < end;) {
+    Frame();
+    ASSERT_FALSE(IsVisible(kNotice) || Paused());
+  }
+  EXPECT_TRUE(PrefManager::IsFirstInterCompleted());
+
+  Ads().interstitial.ready(kInterstitial);
+  EXPECT_NEAR(SecondsUntilNotice(10), 1.5, kSlack) << "the regular cooldown, from the refusal";
   EXPECT_EQ(Ads().Count("ShowInterstitial"), 0);
-  EXPECT_NEAR(SecondsUntilNotice(10), 2 - kSlack, kSlack) << "the regular cooldown, once recorded";
+}
+
+TEST_F(CoffeeBreakTest, TheNoticeShowsOnlyWhenAnInterstitialCanFollowAndTheBreakIsAnsweredOnce) {
+  struct Case {
+    const char* what;
+    std::function<void()> before, duringCountdown, onScreen;
+    bool notice;
+    Lines answers;
+  };
+  const std::vector<Case> cases{
+      {"none loaded", [this] { Ads().interstitial.loadFailed(kError); }, {}, {}, false, {"not ready"}},
+      {"no ads", [] { ActionManager::OnNoADStatusChanged(true); }, {}, {}, false, {"not ready"}},
+      {"the one loaded expires during the countdown",
+       {},
+       [this] { Ads().interstitial.loadFailed(kError); },
+       {},
+       true,
+       {"not ready"}},
+      {"it fails to show",
+       {},
+       {},
+       [this] { Ads().interstitial.showFailed(kError, kInterstitial); },
+       true,
+       {"ready", "over"}},
+      {"it is watched", {}, {}, [this] { CloseInterstitial(); }, true, {"ready", "over"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LaunchStocked();
+    if (c.before) c.before();
+    RequestCoffeeBreak();
+    Wait(1);
+    EXPECT_EQ(IsVisible(kNotice), c.notice);
+    EXPECT_EQ(Paused(), c.notice);
+    if (c.duringCountdown) c.duringCountdown();
+    Wait(kCountdown - 1 + kSlack);
+    EXPECT_FALSE(IsVisible(kNotice));
+    EXPECT_EQ(Ads().Count("ShowInterstitial"), c.onScreen ? 1 : 0);
+    if (c.onScreen) c.onScreen();
+    Wait(5);
+    EXPECT_EQ(TakeAnswers(), c.answers);
+    EXPECT_FALSE(Paused());
+  }
+}
+
+TEST_F(CoffeeBreakTest, AFingerOnTheTownKeepsTheNoticeBackUntilItLifts) {
+  LaunchStocked();
+  const engine::Vec2 town{screen.info.width / 2.f, screen.info.height / 2.f};
+  ASSERT_FALSE(engine::ui::Raycast(town)) << "the finger is on the interface";
+  WatchRewarded();
+  Wait(3.5);
+  Finger(TouchPhase::Began, town);
+  Wait(2.5);
+  EXPECT_FALSE(IsVisible(kNotice) || Paused()) << "the break is due, but a finger is down";
+  Finger(TouchPhase::Ended, town);
+  EXPECT_LT(SecondsUntilNotice(1), 0.5);
+  EXPECT_TRUE(Paused());
+}
+
+TEST_F(CoffeeBreakTest, AFingerThatOpensAPanelAsItLiftsKeepsTheNoticeBackUntilThePanelCloses) {
+  LaunchStocked();
+  const engine::Vec2 gear = PixelOf("Settings");
+  WatchRewarded();
+  Wait(3.5);
+  Finger(TouchPhase::Began, gear);
+  Wait(1);
+  Finger(TouchPhase::Ended, gear);
+  Wait(1);
+  ASSERT_TRUE(IsVisible("SettingsPanel/Panel"));
+  EXPECT_FALSE(IsVisible(kNotice)) << "the notice came over an open panel";
+  Tap("SettingsPanel/Panel/Close");
+  EXPECT_LT(SecondsUntilNotice(1), 0.5);
+}
+
+TEST_F(CoffeeBreakTest, TheWinPanelHoldsNothingSoTheBreakMayComeOverIt) {
+  WinThenWatchRewarded();
+  EXPECT_FALSE(Paused()) << "play goes on behind the win panel";
+  EXPECT_NEAR(SecondsUntilNotice(10), 4, kSlack);
+  EXPECT_FALSE(CanPress("Next"));
+  SecondsUntil("ShowInterstitial");
+  CloseInterstitial();
+  EXPECT_TRUE(CanPress("Next"));
+}
+
+TEST_F(CoffeeBreakTest, ABreakThatAFingerOnNextKeptBackGoesOnInTheNextLevel) {
+  WinThenWatchRewarded();
+  const engine::Vec2 next = PixelOf("Next");
+  Wait(3.5);
+  Finger(TouchPhase::Began, next);
+  Wait(1);
+  Finger(TouchPhase::Ended, next);
+  const double lifted = Elapsed();
+  Until([] { return PrefManager::GetLevel() == 2; });
+  SecondsUntilNotice(10);
+  EXPECT_NEAR(Elapsed() - lifted, 2, kSlack) << "the regular cooldown, from the lift on Next";
 }
 
 TEST_F(CoffeeBreakTest, BusyHandsKeepTheBreakBackUntilTheyAreFreeAndReleaseItOnce) {

@@ -31,11 +31,11 @@ TEST_F(InterstitialTest, StartsWithTheFirstRewardAndGoesOnAcrossLevels) {
   GameManager::Instance().RestartLevel();
   EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 2 + kCoffeeBreak, kSlack);
 
-  // One that is not ready costs another whole cooldown.
+  // One that is not ready costs another whole cooldown, from the moment it was asked for.
   Ads().interstitial.closed(kInterstitial);
-  Wait(2 + kCoffeeBreak + 0.5);
+  Wait(2 + 0.5);
   Ads().interstitial.ready(kInterstitial);
-  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 2 + kCoffeeBreak - 0.5, kSlack);
+  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 2 - 0.5 + kCoffeeBreak, kSlack);
 }
 
 TEST_F(InterstitialTest, RewardedAdvertisementsAndHoldsFreezeTheCount) {
@@ -60,6 +60,19 @@ TEST_F(InterstitialTest, RewardedAdvertisementsAndHoldsFreezeTheCount) {
   EXPECT_TRUE(StaysQuiet());
   ActionManager::ControlInterstitialTimer(false);
   EXPECT_LT(SecondsUntil("ShowInterstitial"), kSlack);
+}
+
+TEST_F(InterstitialTest, AHoldThatIsOpenWhenTheSceneReloadsEndsWithIt) {
+  LaunchStocked();
+  WatchRewarded();
+  Wait(1.5);
+  Tap("Settings");
+  ASSERT_TRUE(IsVisible("SettingsPanel/Panel"));
+  EXPECT_TRUE(StaysQuiet());
+
+  // The panel goes with its scene without closing. Two seconds were counted, the second of them cut into.
+  GameManager::Instance().RestartLevel();
+  EXPECT_NEAR(SecondsUntil("ShowInterstitial"), 2 + kCoffeeBreak, kSlack);
 }
 
 TEST_F(InterstitialTest, NoAdsOrTheRemoteSwitchEndsThem) {

@@ -80,9 +80,10 @@ class ScriptedAdsTest : public GameTest, public engine::Tracked {
     ActionManager::ShowRewardedAd(NoteReady(), {this, complete}, allowTicket);
   }
 
-  void RequestInterstitial() {
-    ActionManager::ShowInterstitialAd(NoteReady(), {this, [this] { answers.push_back("over"); }});
-  }
+  void RequestInterstitial() { ActionManager::ShowInterstitialAd(NoteReady(), NoteOver()); }
+
+  /// Asks for an ad break as the cadence does, and notes the answers as for an interstitial.
+  void RequestCoffeeBreak() { ActionManager::OnInterstitialCoffeeBreakRequested(NoteReady(), NoteOver()); }
 
   void EndRewarded(bool earned) {
     Ads().rewarded.opened(kRewarded);
@@ -123,5 +124,8 @@ class ScriptedAdsTest : public GameTest, public engine::Tracked {
  private:
   engine::Action<bool> NoteReady() {
     return {this, [this](bool ready) { answers.push_back(ready ? "ready" : "not ready"); }};
+  }
+  engine::Action<> NoteOver() {
+    return {this, [this] { answers.push_back("over"); }};
   }
 };

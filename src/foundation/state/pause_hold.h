@@ -7,10 +7,15 @@
 ///     PauseHold hold{{.offers = true}};
 ///     hold.Set(true);
 ///
-/// Whatever pauses play also keeps the interstitial back, so that none arrives over an open panel. Something
-/// that only keeps the player's hands busy, like a press that is held, holds that alone:
+/// A hold on play also keeps the interstitial back unless it says otherwise, so that none arrives over a
+/// pop-up that pauses. Something that only keeps the player's hands busy, like a press that is held, holds
+/// that alone:
 ///
 ///     PauseHold busy{{.play = false, .interstitial = true}};
+///
+/// Not every panel holds. Those at a level's end (win, fail and revive) take no hold at all: play goes on
+/// behind them, the interstitial's cadence keeps counting, and its "Ad break" notice may come over the win
+/// panel.
 ///
 /// A hold that is destroyed releases nothing: panels end with their scene, and so do all requests. The
 /// interstitial's cadence outlives the scene, and forgets the old scene's holds when a new one registers.

@@ -136,10 +136,13 @@ void AdvertisementManager::FinishRewardedAd(RewardedAdResult result,
   onAdvertisementComplete(result, ActivationFieldType::RW);
 }
 
+bool AdvertisementManager::CanShowInterstitial() const {
+  return sdkInitialized && !noAds && !onScreen.IsHeld() && adMediationManager->IsInterstitialReady();
+}
+
 void AdvertisementManager::OnShowInterstitialAd(engine::Action<bool> onInterstitialReady,
                                                 engine::Action<> onAdvertisementComplete) {
-  const bool ready =
-      sdkInitialized && !noAds && !onScreen.IsHeld() && adMediationManager->IsInterstitialReady();
+  const bool ready = CanShowInterstitial();
   onInterstitialReady(ready);
   if (!ready) return;
 

@@ -19,6 +19,10 @@ class AdvertisementManager final : public engine::Component {
   engine::Action<> OnInterstitialAdOpened;
   engine::Action<> OnInterstitialAdClosed;  ///< Never raised: a request's own completion tells of the close.
 
+  /// Whether `ShowInterstitialAd` would show one now: the service has started, no-ads is off, nothing else
+  /// covers the screen and the service has one loaded. A notice that promises one asks this first.
+  bool CanShowInterstitial() const;
+
  private:
   using RewardedCompletion = engine::Action<RewardedAdResult, ActivationFieldType>;
 

@@ -14,6 +14,9 @@ class InterstitialListener final : public engine::Component {
   /// the first interstitial recorded, after which the cooldown is the regular one.
   bool hasCoffeeBreak = true;
 
+  /// Whether something holds the cadence back now, such as a panel that pauses or a press that is held.
+  bool IsHeld() const { return waitProcessCount > 0; }
+
   // For a game that wants the cooldown to follow the play state.
   void OnGameStart();
   void OnGameFail();

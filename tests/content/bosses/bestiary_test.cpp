@@ -21,7 +21,8 @@ TEST_F(BestiaryTest, RefusesAFileThatLacksAnEnemyOrTunesAnotherPool) {
   const std::pair<std::string, std::string> cases[] = {
       {"[" + allButLast + R"({"type": "Wagon", "aura": "#FFFFFF"}])",
        "enemies[" + std::to_string(AllSpecies().size() - 1) +
-           "]: Wagon is not an enemy: " + std::string(kWhereEnemiesAreDeclared)},
+           "]: Wagon is not an enemy: enemies are the rows of FOUNDATION_ENEMIES in "
+           "foundation/framework/enemy_table.h"},
       {"[" + allButLast.substr(0, allButLast.size() - 2) + "]",
        "enemies must list " + engine::EnumName(AllSpecies().back().type) + " once"},
       {"[" + allButLast + lastRow + ", " + lastRow + "]",

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "content/bosses/bosses.h"
 #include "content/town/joints.h"
 #include "content/town/scenery.h"
 #include "support/engine_test.h"
+#include "support/known_bosses.h"
 #include "support/refused_file.h"
 
 namespace content::town {
@@ -165,7 +165,7 @@ TEST_F(LevelSetTest, ShowsAllThatTheGameHas) {
   EXPECT_EQ(themes.size(), Themes().themes.size());
   EXPECT_EQ(shapes.size(), engine::kEnumMembers<RailShape>.size());
   EXPECT_EQ(kinds.size(), engine::kEnumMembers<BuildingKind>.size());
-  EXPECT_EQ(bosses.size(), std::ranges::count_if(bosses::AllSpecies(), &bosses::Species::isBoss));
+  EXPECT_EQ(bosses, KnownBossTypes());
   EXPECT_EQ(cards.size(), 12u);
   EXPECT_LE(*sizes.begin(), 80u);
   EXPECT_GE(*sizes.rbegin(), 1200u);

@@ -13,6 +13,7 @@
 #include "gameplay/enemies/projectile_base.h"
 #include "gameplay/rails/point.h"
 #include "gameplay/rails/rail.h"
+#include "support/known_bosses.h"
 #include "support/train_test.h"
 
 namespace {
@@ -92,14 +93,19 @@ TEST_F(EnemiesTest, ABossWithoutPeriodsOnlyWalks) {
 }
 
 TEST_F(EnemiesTest, EveryBossHaltsToAttackAndToCastWithAnEffectAndThenWalksOn) {
-  Open(6);
+  std::set<PoolType> bossesOfTheGame;
   for (const auto& species : content::bosses::AllSpecies()) {
-    if (!species.isBoss) continue;
-    SCOPED_TRACE(engine::EnumName(species.type));
+    if (species.isBoss) bossesOfTheGame.insert(species.type);
+  }
+  ASSERT_EQ(bossesOfTheGame, KnownBossTypes()) << "a new boss is written in support/known_bosses.h too";
+
+  Open(6);
+  for (const auto& [type, throws] : KnownBosses()) {
+    SCOPED_TRACE(engine::EnumName(type));
     for (const EnemyState action : {EnemyState::Attack, EnemyState::CastSpell}) {
       const bool attacks = action == EnemyState::Attack;
       // The other period falls due in the middle of the action, and must be skipped.
-      EnemyBase& boss = Summon(species.type, attacks ? 0.4f : 0.7f, attacks ? 0.7f : 0.4f);
+      EnemyBase& boss = Summon(type, attacks ? 0.4f : 0.7f, attacks ? 0.7f : 0.4f);
       Until([&] { return boss.State() == action; });
       const Vec3 halt = boss.Transform().Position();
       bool threw = false;
@@ -115,7 +121,7 @@ TEST_F(EnemiesTest, EveryBossHaltsToAttackAndToCastWithAnEffectAndThenWalksOn) {
       });
       EXPECT_EQ(ClipOf(boss), "Walking");
       EXPECT_TRUE(sparkled);
-      EXPECT_EQ(threw, attacks && species.throws);
+      EXPECT_EQ(threw, attacks && throws);
 
       for (const auto& enemy : FindComponents<EnemyBase>()) enemy->TakeDamage(enemy->maxHealth, {});
       for (const auto& projectile : FindComponents<ProjectileBase>()) projectile->OnInteract();
@@ -267,7 +273,7 @@ TEST_F(EnemiesTest, EveryEnemyAndItsProjectileComeFromAPoolAndKeepToTheTriangleB
   };
   for (const auto& species : content::bosses::AllSpecies()) {
     SCOPED_TRACE(engine::EnumName(species.type));
-    EXPECT_LE(triangles(species.type), species.isBoss ? 1500u : 400u);
+    EXPECT_LE(triangles(species.type), KnownBosses().contains(species.type) ? 1500u : 400u);
     EXPECT_GT(triangles(species.projectile), 0u);
   }
 }
