@@ -6,9 +6,9 @@
 #include "foundation/remote/funnel_records.h"
 
 // The grammars of the remote lists. No text makes a parser throw. A lenient one skips the entries that it
-// cannot read. A strict one refuses a malformed text as a whole, and a lenient one a text of which it can
-// read no entry: either writes a warning to the engine's log, once in a launch, and gives the built-in list.
-// So no list is empty. A type is written as its name or its number.
+// cannot read. A strict one refuses a malformed text as a whole, and a lenient one a text in which no entry
+// names anything that the game has: either writes a warning to the engine's log, once in a launch, and gives
+// the built-in list. So no list is empty. A type is written as its name or its number.
 
 /// Strict: "50-100-150". Never empty, since `builtIn` takes the place of a malformed text.
 std::vector<int> ConvertNumberFunnel(std::string_view text, std::string_view builtIn);
