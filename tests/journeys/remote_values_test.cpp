@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "foundation/state/pref_manager.h"
@@ -67,16 +68,17 @@ constexpr const char* kKeys[] = {
     "loop_level_funnel",
 };
 
-/// Texts that no key can use, or only just.
-constexpr const char* kBadTexts[] = {"",
-                                     "0",
-                                     "-5",
-                                     "-2147483648",
-                                     "2147483647",
-                                     "3e38",
-                                     "99999999999999999999999999999999999999999999",
-                                     "NaN",
-                                     "_,-.;:[]{0}%s<b>\xff"};
+/// Texts that a remote configuration has held by mistake.
+constexpr const char* kMistakes[] = {"",    "0",       "-1",    "-100000", "99999999999",
+                                     "NaN", "garbage", "1;2;x", "[]"};
+
+/// Those, and texts that no key can use, or only just.
+const auto kBadTexts = [] {
+  std::vector<const char*> texts(std::begin(kMistakes), std::end(kMistakes));
+  texts.insert(texts.end(), {"-5", "-2147483648", "2147483647", "3e38",
+                             "99999999999999999999999999999999999999999999", "_,-.;:[]{0}%s<b>\xff"});
+  return texts;
+}();
 
 /// Each list in its own grammar, with # for its numbers.
 const platform::RemoteTable kLists{
@@ -146,6 +148,37 @@ TEST_P(RemoteValues, AsTheNumbersOfAnyList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadTexts, RemoteValues, testing::ValuesIn(kBadTexts));
+
+/// Each of those given to one key at a time, since one bad key can hide another; a new player's first levels
+/// hold the tutorial and the first unlocks.
+class OneRemoteKey : public JourneyTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OneRemoteKey, LeavesANewPlayerTheFirstFiveLevelsToWinAndWarnsOnceOfATextThatItRefuses) {
+  constexpr int kLevels = 5;
+  constexpr const char* kWarning = "is unusable";
+  const playtest::TemporaryFolder nothing;
+  for (const char* text : kMistakes) {
+    SCOPED_TRACE(fmt::format("\"{}\" = \"{}\"", GetParam(), text));
+    RestoreFrom(nothing.Path());
+    setup.remoteKeys = {{GetParam(), text}};
+    const int warnings = log.Count(kWarning);
+    try {
+      Launch();
+      WinALevel();
+      // A refused text gives way to the built-in value, and so to the game of a player without remote
+      // values, whose first five levels the new player's journey wins. Only a text that is taken makes a
+      // game of its own.
+      const bool refused = log.Count(kWarning) > warnings;
+      while (!refused && PrefManager::GetLevel() <= kLevels && !HasFailure()) WinALevel();
+    } catch (const playtest::Failure& stuck) {
+      ADD_FAILURE() << stuck.what();
+    }
+    EXPECT_LE(log.Count(kWarning) - warnings, 1) << "Each scene reads the values again, and warns no more";
+    EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OneRemoteKey, testing::ValuesIn(kKeys));
 
 using HostileRemoteValues = GameTest;
 

@@ -142,6 +142,13 @@ TEST_F(FreeDealsTest, AResetInTheSceneWaitsForTheAdvertisementAndSetsTheButtonUp
   EXPECT_EQ(Sent("ui_btn_free_rw_pnl"), 2);
 }
 
+TEST_F(FreeDealsTest, AListThatNamesNoDealGivesTheBuiltInDealsWithAWarning) {
+  setup.remoteKeys = {{"free_rw_gift_funnel", "1:0;2;[Unknown-Nothing]"}};
+  OpenDeals();
+  EXPECT_EQ(Cards().size(), 6u);
+  EXPECT_EQ(log.Count(R"("1:0;2;[Unknown-Nothing]" is unusable (it names no deal))"), 1);
+}
+
 TEST_F(FreeDealsTest, ALockedButtonOnlyTellsItsLevel) {
   setup.remoteKeys = {{"ui_buttons_activation_funnel", "FreeGift_9"}};
   OpenDeals();

@@ -36,20 +36,36 @@ const std::string* BroventRemoteConfig::Find(std::string_view key) const {
 }
 
 template <class T>
-T BroventRemoteConfig::Parsed(std::string_view key, T def) const {
+std::optional<T> BroventRemoteConfig::TryGet(std::string_view key) const {
   const std::string* text = Find(key);
-  return text ? platform::Culture::Invariant().TryParse<T>(*text).value_or(def) : def;
+  return text ? platform::Culture::Invariant().TryParse<T>(*text) : std::nullopt;
 }
+
+template std::optional<int> BroventRemoteConfig::TryGet(std::string_view) const;
+template std::optional<long long> BroventRemoteConfig::TryGet(std::string_view) const;
+template std::optional<bool> BroventRemoteConfig::TryGet(std::string_view) const;
+template std::optional<float> BroventRemoteConfig::TryGet(std::string_view) const;
+template std::optional<double> BroventRemoteConfig::TryGet(std::string_view) const;
 
 std::string BroventRemoteConfig::Get(std::string_view key, std::string_view def) const {
   const std::string* text = Find(key);
   return text ? *text : std::string(def);
 }
 
-int BroventRemoteConfig::GetInt(std::string_view key, int def) const { return Parsed(key, def); }
-long long BroventRemoteConfig::GetLong(std::string_view key, long long def) const { return Parsed(key, def); }
-bool BroventRemoteConfig::GetBool(std::string_view key, bool def) const { return Parsed(key, def); }
-float BroventRemoteConfig::GetFloat(std::string_view key, float def) const { return Parsed(key, def); }
-double BroventRemoteConfig::GetDouble(std::string_view key, double def) const { return Parsed(key, def); }
+int BroventRemoteConfig::GetInt(std::string_view key, int def) const {
+  return TryGet<int>(key).value_or(def);
+}
+long long BroventRemoteConfig::GetLong(std::string_view key, long long def) const {
+  return TryGet<long long>(key).value_or(def);
+}
+bool BroventRemoteConfig::GetBool(std::string_view key, bool def) const {
+  return TryGet<bool>(key).value_or(def);
+}
+float BroventRemoteConfig::GetFloat(std::string_view key, float def) const {
+  return TryGet<float>(key).value_or(def);
+}
+double BroventRemoteConfig::GetDouble(std::string_view key, double def) const {
+  return TryGet<double>(key).value_or(def);
+}
 
 }  // namespace BroventGames

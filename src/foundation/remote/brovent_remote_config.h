@@ -28,12 +28,15 @@ class BroventRemoteConfig {
   float GetFloat(std::string_view key, float def) const;
   double GetDouble(std::string_view key, double def) const;
 
- private:
+  /// The stored text, or null when the key or its value is missing.
   const std::string* Find(std::string_view key) const;
 
+  /// The stored text read as an int, long long, bool, float or double; empty when it is missing or does
+  /// not parse.
   template <class T>
-  T Parsed(std::string_view key, T def) const;
+  std::optional<T> TryGet(std::string_view key) const;
 
+ private:
   std::map<std::string, std::optional<std::string>, std::less<>> variables;
 };
 

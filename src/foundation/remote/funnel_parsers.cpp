@@ -66,22 +66,38 @@ auto OrBuiltIn(std::string_view text, std::string_view builtIn, auto parse) {
   try {
     return parse(text);
   } catch (const std::exception& error) {
-    RemoteWarning(fmt::format("The remote text \"{:.80}\" is unusable ({}); using \"{:.80}\"", text,
-                              error.what(), builtIn));
+    RemoteTextRefused(text, error.what(), builtIn);
     return parse(builtIn);
   }
 }
 
-std::vector<LevelDifficultyElement> ReadDifficulties(std::string_view text) {
-  auto levels = ReadEntries<LevelDifficultyElement>(text, '_', [](std::string_view entry) {
-    const Parts parts(entry, ',');
-    const auto health = parts.Int(0);
-    const auto money = parts.Int(1);
-    if (health && money && *money < 0) throw FormatError("a piece would cost money");
-    return health && money ? std::optional(LevelDifficultyElement{*health, *money}) : std::nullopt;
+/// Whether a type read from a list stands for something. A number is taken as the value that it is, which
+/// may be no member, or None.
+template <class Enum>
+bool Names(Enum type) {
+  return std::ranges::any_of(engine::kEnumMembers<Enum>, [type](const auto& member) {
+    return member.value == type && member.name != "None";
   });
-  if (levels.empty()) throw FormatError("it has no level");
-  return levels;
+}
+
+/// A lenient list with the entries that `read` makes something of. One in which no entry is `what`, and which
+/// would leave a panel empty or a step of the tutorial without its button, gives the built-in list.
+template <class Record>
+std::vector<Record> NamingSome(std::string_view text, char separator, std::string_view builtIn,
+                               std::string_view what, auto read, auto is) {
+  return OrBuiltIn(text, builtIn, [&](std::string_view list) {
+    std::vector<Record> records = ReadEntries<Record>(list, separator, read);
+    if (std::ranges::none_of(records, is)) throw FormatError(fmt::format("it names no {}", what));
+    return records;
+  });
+}
+
+std::optional<LevelDifficultyElement> ReadDifficulty(std::string_view entry) {
+  const Parts parts(entry, ',');
+  const auto health = parts.Int(0);
+  const auto money = parts.Int(1);
+  if (health && money && *money < 0) throw FormatError("a piece would cost money");
+  return health && money ? std::optional(LevelDifficultyElement{*health, *money}) : std::nullopt;
 }
 
 StarInfoPanelRemoteData ReadStarPrices(std::string_view text) {
@@ -130,40 +146,9 @@ std::vector<FreeGiftRemoteData> ReadGroups(std::string_view text) {
   return groups;
 }
 
-}  // namespace
-
-std::vector<int> ConvertNumberFunnel(std::string_view text, std::string_view builtIn) {
-  return OrBuiltIn(text, builtIn, BroventGames::StringExt::GetRemoteLevelOrder);
-}
-
-std::vector<UIButtonActivationFunnel> EnumUtils::ConvertButtonsActivationFunnel(std::string_view text) {
-  return ReadEntries<UIButtonActivationFunnel>(text, ',', [](std::string_view entry) {
-    const Parts parts(entry, '_');
-    const auto type = parts.Type<UIButtonType>(0);
-    return type ? std::optional(UIButtonActivationFunnel{*type, parts.Int(1).value_or(0)}) : std::nullopt;
-  });
-}
-
-std::vector<LevelDifficultyElement> EnumUtils::ConvertLevelDifficultyFunnel(std::string_view text) {
-  return OrBuiltIn(text, ConstantUtils::LEVEL_DIFFICULTY_FUNNEL, ReadDifficulties);
-}
-
-std::vector<IncrementButtonFunnel> EnumUtils::ConvertIncrementButtonsFunnel(std::string_view text) {
-  return ReadEntries<IncrementButtonFunnel>(text, ',', [](std::string_view entry) {
-    const Parts parts(entry, '_');
-    const auto type = parts.Type<IncrementButtonType>(0);
-    const auto multiplier = parts.Multiplier(1);
-    return type && multiplier ? std::optional(IncrementButtonFunnel{*type, *multiplier}) : std::nullopt;
-  });
-}
-
-StarInfoPanelRemoteData EnumUtils::ConvertStarInfoPanelRemoteData(std::string_view text) {
-  return OrBuiltIn(text, ConstantUtils::STAR_INFO_PANEL_REMOTE_PRICE_DATA, ReadStarPrices);
-}
-
-std::vector<AchievementRemoteData> EnumUtils::ConvertTimeDependAchievementRemoteData(std::string_view text) {
+std::vector<AchievementRemoteData> ReadAchievementSets(std::string_view text) {
   std::vector<AchievementRemoteData> sets;
-  for (const auto& group : OrBuiltIn(text, ConstantUtils::ACHIEVEMENT_FUNNEL, ReadGroups)) {
+  for (const auto& group : ReadGroups(text)) {
     sets.push_back({group.timeInterval, group.giftCount});
     for (const std::string& name : group.giftNames) {
       if (const auto type = BroventGames::EnumExt::TryParse<AchievementType>(name)) {
@@ -171,7 +156,55 @@ std::vector<AchievementRemoteData> EnumUtils::ConvertTimeDependAchievementRemote
       }
     }
   }
+  if (std::ranges::none_of(sets, [](const auto& set) {
+        return std::ranges::any_of(set.achievements, Names<AchievementType>);
+      })) {
+    throw FormatError("it names no achievement");
+  }
   return sets;
+}
+
+}  // namespace
+
+std::vector<int> ConvertNumberFunnel(std::string_view text, std::string_view builtIn) {
+  return OrBuiltIn(text, builtIn, BroventGames::StringExt::GetRemoteLevelOrder);
+}
+
+std::vector<UIButtonActivationFunnel> EnumUtils::ConvertButtonsActivationFunnel(std::string_view text) {
+  return NamingSome<UIButtonActivationFunnel>(
+      text, ',', ConstantUtils::UI_BUTTONS_ACTIVATION_FUNNEL, "button",
+      [](std::string_view entry) {
+        const Parts parts(entry, '_');
+        const auto type = parts.Type<UIButtonType>(0);
+        return type ? std::optional(UIButtonActivationFunnel{*type, parts.Int(1).value_or(0)}) : std::nullopt;
+      },
+      [](const UIButtonActivationFunnel& entry) { return Names(entry.buttonType); });
+}
+
+std::vector<LevelDifficultyElement> EnumUtils::ConvertLevelDifficultyFunnel(std::string_view text) {
+  return NamingSome<LevelDifficultyElement>(text, '_', ConstantUtils::LEVEL_DIFFICULTY_FUNNEL, "level",
+                                            ReadDifficulty, [](const auto&) { return true; });
+}
+
+std::vector<IncrementButtonFunnel> EnumUtils::ConvertIncrementButtonsFunnel(std::string_view text) {
+  // The tutorial begins with the Add Wagon button, and waits for it behind a dimmer.
+  return NamingSome<IncrementButtonFunnel>(
+      text, ',', ConstantUtils::INCREMENT_BTN_FUNNEL, "Add Wagon button",
+      [](std::string_view entry) {
+        const Parts parts(entry, '_');
+        const auto type = parts.Type<IncrementButtonType>(0);
+        const auto multiplier = parts.Multiplier(1);
+        return type && multiplier ? std::optional(IncrementButtonFunnel{*type, *multiplier}) : std::nullopt;
+      },
+      [](const IncrementButtonFunnel& entry) { return entry.buttonType == IncrementButtonType::AddWagon; });
+}
+
+StarInfoPanelRemoteData EnumUtils::ConvertStarInfoPanelRemoteData(std::string_view text) {
+  return OrBuiltIn(text, ConstantUtils::STAR_INFO_PANEL_REMOTE_PRICE_DATA, ReadStarPrices);
+}
+
+std::vector<AchievementRemoteData> EnumUtils::ConvertTimeDependAchievementRemoteData(std::string_view text) {
+  return OrBuiltIn(text, ConstantUtils::ACHIEVEMENT_FUNNEL, ReadAchievementSets);
 }
 
 std::vector<FreeGiftRemoteData> EnumUtils::ConvertFreeGiftRemoteData(std::string_view text) {
@@ -188,24 +221,31 @@ std::vector<AddWagonRemoteFunnel> ConstantUtils::ConvertAddBallLevelFunnel(std::
 }
 
 std::vector<InventoryElementType> InventoryUtils::ConvertInventoryFunnel(std::string_view text) {
-  return ReadEntries<InventoryElementType>(text, ',', [](std::string_view entry) {
-    return BroventGames::EnumExt::TryParse<InventoryElementType>(entry, true);
-  });
+  return NamingSome<InventoryElementType>(
+      text, ',', ConstantUtils::INVENTORY_FUNNEL, "card",
+      [](std::string_view entry) {
+        return BroventGames::EnumExt::TryParse<InventoryElementType>(entry, true);
+      },
+      Names<InventoryElementType>);
 }
 
 std::vector<OfferActivationFunnel> OfferPanelUtils::ConvertOfferActivatorFunnel(std::string_view text) {
-  return ReadEntries<OfferActivationFunnel>(text, ',', [](std::string_view entry) {
-    const Parts parts(entry, '_');
-    const auto type = parts.Type<OfferType>(1);
-    const bool rewarded = parts.Text(0) == "RW" || parts.Text(0) == "rw";
-    return type && rewarded ? std::optional(OfferActivationFunnel{OfferPanelType::RWOfferPanel, *type})
-                            : std::nullopt;
-  });
+  return NamingSome<OfferActivationFunnel>(
+      text, ',', ConstantUtils::OFFER_ACTIVATION_FUNNEL, "offer",
+      [](std::string_view entry) {
+        const Parts parts(entry, '_');
+        const auto type = parts.Type<OfferType>(1);
+        const bool rewarded = parts.Text(0) == "RW" || parts.Text(0) == "rw";
+        return type && rewarded ? std::optional(OfferActivationFunnel{OfferPanelType::RWOfferPanel, *type})
+                                : std::nullopt;
+      },
+      [](const OfferActivationFunnel& entry) { return Names(entry.offerType); });
 }
 
 std::vector<OfferRemoteData> OfferPanelUtils::ConvertToRemoteOfferData(std::string_view text) {
-  return ReadEntries<OfferRemoteData>(
-      text, ',', [](std::string_view entry) -> std::optional<OfferRemoteData> {
+  return NamingSome<OfferRemoteData>(
+      text, ',', ConstantUtils::RW_OFFER_DATA, "offer",
+      [](std::string_view entry) -> std::optional<OfferRemoteData> {
         const Parts parts(entry, '_');
         const auto type = parts.Type<OfferType>(0);
         if (!type) return std::nullopt;
@@ -214,5 +254,6 @@ std::vector<OfferRemoteData> OfferPanelUtils::ConvertToRemoteOfferData(std::stri
                                .offerMultiplierVisualValue = parts.Int(3).value_or(1),
                                .offerMultiplierRealValue = parts.Multiplier(2).value_or(1),
                                .hasFirstFree = parts.Int(4) == 1};
-      });
+      },
+      [](const OfferRemoteData& entry) { return Names(entry.offerType); });
 }

@@ -16,9 +16,10 @@
 
 namespace {
 
-/// The values with which the game still works. A value beyond them, or one that is not a number, is refused:
-/// the key takes its built-in value, with one warning. A value that only makes play odd, harder or easier is
-/// the remote's to choose; a range keeps out only what would leave the player stuck or break the game.
+/// The values with which the game still works. A value beyond them, or a text that is not a number of the
+/// key's kind, is refused: the key takes its built-in value, with one warning. A value that only makes play
+/// odd, harder or easier is the remote's to choose; a range keeps out only what would leave the player stuck
+/// or break the game.
 template <class Number>
 struct Usable {
   Number least = std::numeric_limits<Number>::lowest();
@@ -51,11 +52,16 @@ constexpr Usable<float> kTurnSpeed{-1e36f, 1e36f};
 /// taller strip would lie over the Play button and the upgrades, and one of the whole screen over everything.
 constexpr Usable<float> kBanner = AtMost(3.6f);
 
-template <class Number>
-Number Checked(const char* key, Number value, Number builtIn, Usable<Number> usable) {
-  if (usable.Holds(value)) return value;
-  RemoteWarning(fmt::format("The remote value \"{:.80}\" of \"{}\" is unusable; using {}",
-                            BroventRemoteConfig::Instance().Get(key, ""), key, builtIn));
+/// A text that is there but does not parse, or gives a value outside `usable`, is refused with a warning.
+template <class Value>
+Value Read(const char* key, Value builtIn, Usable<Value> usable = {}) {
+  const BroventRemoteConfig& store = BroventRemoteConfig::Instance();
+  if (!store.Find(key)) return builtIn;
+  if (const std::optional<Value> value = store.TryGet<Value>(key); value && usable.Holds(*value)) {
+    return *value;
+  }
+  RemoteWarning(fmt::format("The remote value \"{:.80}\" of \"{}\" is unusable; using {}", *store.Find(key),
+                            key, builtIn));
   return builtIn;
 }
 
@@ -63,15 +69,11 @@ std::string Text(const char* key, const char* builtIn) {
   return BroventRemoteConfig::Instance().Get(key, builtIn);
 }
 
-bool Bool(const char* key, bool builtIn) { return BroventRemoteConfig::Instance().GetBool(key, builtIn); }
+bool Bool(const char* key, bool builtIn) { return Read(key, builtIn); }
 
-int Int(const char* key, int builtIn, Usable<int> usable = {}) {
-  return Checked(key, BroventRemoteConfig::Instance().GetInt(key, builtIn), builtIn, usable);
-}
+int Int(const char* key, int builtIn, Usable<int> usable = {}) { return Read(key, builtIn, usable); }
 
-float Float(const char* key, float builtIn, Usable<float> usable = {}) {
-  return Checked(key, BroventRemoteConfig::Instance().GetFloat(key, builtIn), builtIn, usable);
-}
+float Float(const char* key, float builtIn, Usable<float> usable = {}) { return Read(key, builtIn, usable); }
 
 std::vector<int> Numbers(const char* key, const char* builtIn) {
   return ConvertNumberFunnel(Text(key, builtIn), builtIn);

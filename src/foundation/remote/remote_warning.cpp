@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 
@@ -19,4 +21,9 @@ void RemoteWarning(std::string_view message) {
   if (warned.contains(message)) return;
   warned.emplace(message);
   engine::log::Warning(message);
+}
+
+void RemoteTextRefused(std::string_view text, std::string_view why, std::string_view builtIn) {
+  RemoteWarning(
+      fmt::format("The remote text \"{:.80}\" is unusable ({}); using \"{:.80}\"", text, why, builtIn));
 }

@@ -16,10 +16,6 @@ namespace {
 constexpr char kFirstOrderKey[] = "level_funnel";
 constexpr char kLoopOrderKey[] = "loop_level_funnel";
 
-std::string RemoteOrder(const char* key, const char* builtIn) {
-  return BroventRemoteConfig::Instance().Get(key, builtIn);
-}
-
 std::shared_ptr<LevelScriptable> LoadLevel(int assetNumber) {
   return engine::resources::Load<LevelScriptable>(ConstantUtils::LEVELS_PATH + std::to_string(assetNumber));
 }
@@ -27,15 +23,27 @@ std::shared_ptr<LevelScriptable> LoadLevel(int assetNumber) {
 /// How many levels come before that one. A damaged number below 1 counts as the first.
 int LevelsBefore(int levelNumber) { return std::max(levelNumber, 1) - 1; }
 
+std::string RemoteText(const char* key, const char* builtIn) {
+  return BroventRemoteConfig::Instance().Get(key, builtIn);
+}
+
+/// A remote order, or the built-in one when it cannot be read or names no level that exists: the player would
+/// be sent to no town, or always on to the loop order, whose first town is far too strong for a new train.
+std::vector<int> ReadOrder(std::string_view text, const char* key, const char* builtIn) {
+  std::vector<int> order = ConvertNumberFunnel(text, builtIn);
+  if (text == builtIn ||
+      std::ranges::any_of(order, [](int assetNumber) { return LoadLevel(assetNumber) != nullptr; })) {
+    return order;
+  }
+  RemoteTextRefused(text, fmt::format("\"{}\" names no level", key), builtIn);
+  return ConvertNumberFunnel(builtIn, builtIn);
+}
+
 /// The first order names the asset of each level number; where it names none that exists, the loop order
 /// does, round and round.
 struct LevelOrder {
   std::vector<int> first;
   std::vector<int> loop;
-
-  LevelOrder(std::string_view firstText, std::string_view loopText)
-      : first(ConvertNumberFunnel(firstText, ConstantUtils::DEFAULT_LEVEL_ORDER)),
-        loop(ConvertNumberFunnel(loopText, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER)) {}
 
   std::shared_ptr<LevelScriptable> Find(int levelNumber) const {
     const std::size_t index = LevelsBefore(levelNumber);
@@ -47,19 +55,21 @@ struct LevelOrder {
 /// The remote orders, and the built-in ones for a level for which neither remote order names an asset that
 /// exists: without a level there would be nothing to shoot and no way on.
 struct LevelOrders {
-  std::string firstText = RemoteOrder(kFirstOrderKey, ConstantUtils::DEFAULT_LEVEL_ORDER);
-  std::string loopText = RemoteOrder(kLoopOrderKey, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER);
-  LevelOrder remote{firstText, loopText};
+  std::string firstText = RemoteText(kFirstOrderKey, ConstantUtils::DEFAULT_LEVEL_ORDER);
+  std::string loopText = RemoteText(kLoopOrderKey, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER);
+  LevelOrder remote{ReadOrder(firstText, kFirstOrderKey, ConstantUtils::DEFAULT_LEVEL_ORDER),
+                    ReadOrder(loopText, kLoopOrderKey, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER)};
 
   std::shared_ptr<LevelScriptable> Find(int levelNumber) const {
     if (auto asset = remote.Find(levelNumber)) return asset;
-    const LevelOrder builtIn(ConstantUtils::DEFAULT_LEVEL_ORDER, ConstantUtils::DEFAULT_LOOP_LEVEL_ORDER);
+    using namespace ConstantUtils;
+    const LevelOrder builtIn{ConvertNumberFunnel(DEFAULT_LEVEL_ORDER, DEFAULT_LEVEL_ORDER),
+                             ConvertNumberFunnel(DEFAULT_LOOP_LEVEL_ORDER, DEFAULT_LOOP_LEVEL_ORDER)};
     auto asset = builtIn.Find(levelNumber);
     if (asset) {
       RemoteWarning(
           fmt::format("The remote level orders \"{:.80}\" of \"{}\" and \"{:.80}\" of \"{}\" leave levels "
-                      "without a town; "
-                      "the built-in orders choose those",
+                      "without a town; the built-in orders choose those",
                       firstText, kFirstOrderKey, loopText, kLoopOrderKey));
     }
     return asset;

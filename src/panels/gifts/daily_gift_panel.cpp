@@ -12,7 +12,9 @@
 #include "foundation/network/network_connection.h"
 #include "foundation/remote/funnel_parsers.h"
 #include "foundation/remote/remote_manager.h"
+#include "foundation/remote/remote_warning.h"
 #include "foundation/state/action_manager.h"
+#include "foundation/state/constant_utils.h"
 #include "foundation/state/pref_manager.h"
 #include "foundation/ui/pulse.h"
 #include "panels/gifts/daily_gift_item_scriptable.h"
@@ -29,7 +31,8 @@ constexpr float kPopInSeconds = 0.25f;
 constexpr float kSlideDistance = 4000;
 constexpr float kSlideSeconds = 0.4f;
 
-/// The cards of a remote list, in its order. A name without an asset is skipped.
+/// The cards of a remote list, in its order. A name without an asset is skipped, and a list that names none
+/// gives the built-in cards.
 std::vector<std::shared_ptr<const DailyGiftItemScriptable>> LoadCards(std::string_view funnel) {
   const auto assets =
       engine::resources::LoadAll<DailyGiftItemScriptable>(DailyGiftItemScriptable::kResourceFolder);
@@ -39,6 +42,10 @@ std::vector<std::shared_ptr<const DailyGiftItemScriptable>> LoadCards(std::strin
       return platform::EqualsIgnoringCase(asset->ProductName(), item.productName);
     });
     if (found != assets.end()) cards.push_back(*found);
+  }
+  if (cards.empty() && funnel != ConstantUtils::DAILY_GIFT_FUNNEL) {
+    RemoteTextRefused(funnel, "it names no gift", ConstantUtils::DAILY_GIFT_FUNNEL);
+    return LoadCards(ConstantUtils::DAILY_GIFT_FUNNEL);
   }
   return cards;
 }

@@ -7,6 +7,8 @@
 #include "foundation/framework/run.h"
 #include "foundation/remote/funnel_parsers.h"
 #include "foundation/remote/remote_manager.h"
+#include "foundation/remote/remote_warning.h"
+#include "foundation/state/constant_utils.h"
 #include "foundation/state/gates.h"
 #include "foundation/state/pref_manager.h"
 #include "panels/gifts/free_rw_gift_element.h"
@@ -17,6 +19,24 @@ namespace {
 
 namespace Log = BroventGames::Log;
 
+/// Whether any set names a deal that there is a card for.
+bool NamesADeal(const std::vector<FreeGiftRemoteData>& sets) {
+  const auto deals =
+      engine::resources::LoadAll<FreeRWGiftScriptable>(FreeGiftPanelController::GIFT_SCRIPTABLE_PATH);
+  return std::ranges::any_of(sets, [&](const FreeGiftRemoteData& set) {
+    return std::ranges::any_of(
+        deals, [&](const auto& deal) { return std::ranges::count(set.giftNames, deal->GiftName()) > 0; });
+  });
+}
+
+/// The sets of the remote text, or the built-in ones when it names no deal.
+std::vector<FreeGiftRemoteData> ReadDealSets(std::string_view text) {
+  std::vector<FreeGiftRemoteData> sets = EnumUtils::ConvertFreeGiftRemoteData(text);
+  if (NamesADeal(sets) || text == ConstantUtils::FREE_RW_GIFT_FUNNEL) return sets;
+  RemoteTextRefused(text, "it names no deal", ConstantUtils::FREE_RW_GIFT_FUNNEL);
+  return EnumUtils::ConvertFreeGiftRemoteData(ConstantUtils::FREE_RW_GIFT_FUNNEL);
+}
+
 }  // namespace
 
 FreeGiftPanelController::FreeGiftPanelController() : PausingPopUp({}, {.offers = true}) {}
@@ -26,7 +46,7 @@ void FreeGiftPanelController::OnStart() {
   const RemoteManager& remote = RemoteManager::Instance();
   if (!remote.FreeGiftPanelActive()) return Object().SetActive(false);
 
-  remoteData = EnumUtils::ConvertFreeGiftRemoteData(remote.FreeGiftRWFunnel());
+  remoteData = ReadDealSets(remote.FreeGiftRWFunnel());
   if (remoteData.empty()) {
     Log::Message("FreeGiftPanel deactivated (RemoteData null or not exist!)");
     return Object().SetActive(false);

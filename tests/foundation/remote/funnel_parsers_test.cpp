@@ -1,5 +1,7 @@
 #include "foundation/remote/funnel_parsers.h"
 
+#include <fmt/format.h>
+
 #include "foundation/state/achievement_element_save_data.h"
 #include "foundation/state/action_manager.h"
 #include "support/engine_test.h"
@@ -28,6 +30,32 @@ TEST_F(FunnelTest, LenientListsSkipWhatTheyCannotRead) {
              {{OfferType::Income, 45, 2, 1.5f, true}, {OfferType::AutoTap, 20, 1, 1, false}});
   ExpectList(EnumUtils::ConvertDailyGiftRemoteKey("Gift 1, Gift 2,"), {{"Gift 1"}, {" Gift 2"}, {""}});
   EXPECT_FALSE(log.Contains("unusable"));
+}
+
+TEST_F(FunnelTest, ALenientListThatNamesNothingGivesTheBuiltInListWithOneWarning) {
+  const std::pair<std::size_t (*)(std::string_view), const char*> lists[] = {
+      {[](std::string_view text) { return EnumUtils::ConvertButtonsActivationFunnel(text).size(); },
+       "Bank_1,-1_3,7_0"},
+      {[](std::string_view text) { return InventoryUtils::ConvertInventoryFunnel(text).size(); },
+       "Luck,None,-5"},
+      {[](std::string_view text) { return OfferPanelUtils::ConvertOfferActivatorFunnel(text).size(); },
+       "IAP_AutoTap,RW_None,RW_9"},
+      {[](std::string_view text) { return OfferPanelUtils::ConvertToRemoteOfferData(text).size(); },
+       "Luck_1,-1_45_1_1_1"},
+      {[](std::string_view text) { return EnumUtils::ConvertTimeDependAchievementRemoteData(text).size(); },
+       "1:0;2;[money-None-9]"},
+      // The tutorial begins with the Add Wagon button.
+      {[](std::string_view text) { return EnumUtils::ConvertIncrementButtonsFunnel(text).size(); },
+       "Merge_2.5,Speed_2.1"}};
+  for (const auto& [size, text] : lists) {
+    SCOPED_TRACE(text);
+    const std::size_t builtIn = size("");
+    EXPECT_GT(builtIn, 0u);
+    EXPECT_EQ(size(text), builtIn);
+    EXPECT_EQ(size(text), builtIn);
+    EXPECT_EQ(log.Count(fmt::format(R"("{}" is unusable (it names no)", text)), 1) << "once in a launch";
+  }
+  EXPECT_EQ(EnumUtils::ConvertIncrementButtonsFunnel("0_2,Speed_1").size(), 2u) << "AddWagon by its number";
 }
 
 TEST_F(FunnelTest, NamesAreDealtIntoGroups) {

@@ -106,14 +106,6 @@ const KeyRange kRanges[] = {
     {"brick_fly_percent", Read<&RemoteManager::BrickFlyPercent>, 0.2f, false, kNotPositive},
 };
 
-/// Whether the store reads the key's text as a number of its kind: only a text that it cannot read gives
-/// either default back.
-bool Parses(const KeyRange& range) {
-  const BroventRemoteConfig& store = BroventRemoteConfig::Instance();
-  return range.whole ? store.GetInt(range.key, 0) == store.GetInt(range.key, 1)
-                     : store.GetFloat(range.key, 0) == store.GetFloat(range.key, 1);
-}
-
 TEST_F(RemoteManagerTest, ANumberOutsideTheRangeInWhichTheGameWorksGivesTheBuiltInValueWithOneWarning) {
   for (const KeyRange& range : kRanges) {
     for (const std::string text : kHostileTexts) {
@@ -125,10 +117,20 @@ TEST_F(RemoteManagerTest, ANumberOutsideTheRangeInWhichTheGameWorksGivesTheBuilt
       EXPECT_EQ(range.read(RemoteManager::Instance()), static_cast<float>(expected));
 
       Reload();
-      const bool refused = Parses(range) && accepted == range.accepted.end();
+      EXPECT_EQ(range.read(RemoteManager::Instance()), static_cast<float>(expected)) << "In the next scene";
       const std::string warning = fmt::format(R"("{}" of "{}" is unusable)", text, range.key);
-      EXPECT_EQ(log.Count(warning), refused ? 1 : 0);
+      EXPECT_EQ(log.Count(warning), accepted == range.accepted.end() ? 1 : 0);
     }
+  }
+}
+
+TEST_F(RemoteManagerTest, ATextThatIsNoValueOfItsKindGivesTheBuiltInValueWithOneWarning) {
+  for (const char* text : {"", "yes", "1", "True!"}) {
+    SetRemote({{"interstitial_active", "false"}, {"daily_gift_panel_active", text}});
+    Reload();
+    EXPECT_FALSE(RemoteManager::Instance().InterstitialActive());
+    EXPECT_TRUE(RemoteManager::Instance().DailyGiftPanelActive()) << text;
+    EXPECT_EQ(log.Count(fmt::format(R"("{}" of "daily_gift_panel_active" is unusable)", text)), 1);
   }
 }
 

@@ -56,17 +56,27 @@ TEST_F(LevelTest, TheLoopOrderTakesOverByAbsoluteLevelNumber) {
   EXPECT_EQ(AssetAt(3), 17);
 }
 
-TEST_F(LevelTest, WhereNeitherRemoteOrderNamesALevelTheBuiltInOrdersChooseIt) {
-  SetRemote({{"level_funnel", "0"}, {"loop_level_funnel", "0"}});
+TEST_F(LevelTest, AnOrderThatNamesNoLevelGivesWayToTheBuiltInOne) {
+  // The loop order's first town, at level 1, would be far too strong for a new train.
+  SetRemote({{"level_funnel", "0"}});
+  EXPECT_EQ(AssetAt(1), 1);
+  EXPECT_EQ(AssetAt(2), 2);
+  SetRemote({{"level_funnel", "0-99"}, {"loop_level_funnel", "98-0"}});
   EXPECT_EQ(AssetAt(1), 1);
   EXPECT_EQ(AssetAt(31), 27);
-  EXPECT_EQ(log.Count("without a town"), 1) << "once for each pair of orders";
+  for (const char* order : {R"("0" is unusable ("level_funnel" names no level))",
+                            R"("0-99" is unusable ("level_funnel" names no level))",
+                            R"("98-0" is unusable ("loop_level_funnel" names no level))"}) {
+    EXPECT_EQ(log.Count(order), 1) << order;
+  }
+}
 
+TEST_F(LevelTest, WhereNeitherRemoteOrderNamesALevelTheBuiltInOrdersChooseIt) {
   SetRemote({{"level_funnel", "5"}, {"loop_level_funnel", "4-99"}});
   EXPECT_EQ(AssetAt(1), 5);
   EXPECT_EQ(AssetAt(2), 2);
   EXPECT_EQ(AssetAt(3), 4);
-  EXPECT_EQ(log.Count("without a town"), 2);
+  EXPECT_EQ(log.Count("without a town"), 1) << "once for each pair of orders";
   EXPECT_TRUE(log.Contains(R"("4-99" of "loop_level_funnel")"));
 }
 

@@ -136,13 +136,16 @@ TEST_F(DailyGiftTest, ALongListBeginsASecondWeek) {
   EXPECT_EQ(Find("Weeks/Content").Transform().ChildCount(), 2);
 }
 
-TEST_F(DailyGiftTest, WithNothingToClaimTheStepIsOver) {
-  for (const char* funnel : {"", "Nothing"}) {
+TEST_F(DailyGiftTest, AListThatNamesNoGiftGivesTheBuiltInCalendarWithAWarning) {
+  for (const std::string funnel : {"", "Nothing,"}) {
     SetFunnel(funnel);
     Launch();
-    EXPECT_EQ(Today(), "");
+    EXPECT_EQ(Today(), "Day 1") << funnel;
+    EXPECT_EQ(log.Count(fmt::format(R"("{}" is unusable (it names no gift))", funnel)), 1);
   }
-  setup.remoteKeys.clear();
+}
+
+TEST_F(DailyGiftTest, WithNothingToClaimTheStepIsOver) {
   Launch();
   engine::resources::Load<DailyGiftPanelSettings>(DailyGiftPanelSettings::kResourcePath)
       ->storeButtons.clear();
