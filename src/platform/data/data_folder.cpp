@@ -21,7 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kLockName = "lock";
-constexpr std::size_t kKibibyte = 1024;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(code)));
+}
 
 std::optional<std::string> NotAFile(mode_t mode) {
   if (S_ISREG(mode)) return std::nullopt;
@@ -30,8 +33,8 @@ std::optional<std::string> NotAFile(mode_t mode) {
   return "is not a regular file";
 }
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
-  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(code)));
+[[noreturn]] void FailAsTooLarge(const fs::path& path, std::size_t largest) {
+  throw UnfitFileError(fmt::format("{} is larger than {}", path.string(), DescribeSize(largest)));
 }
 
 class OpenFile {
@@ -51,14 +54,14 @@ class OpenFile {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) Fail("read", path);
     if (const auto problem = NotAFile(status.st_mode)) throw UnfitFileError(path.string() + ' ' + *problem);
-    if (static_cast<std::uintmax_t>(status.st_size) > largest) FailAsTooLarge(largest);
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) FailAsTooLarge(path, largest);
     std::string text;
     std::array<char, 16 * 1024> chunk;
     while (const ssize_t count = read(descriptor, chunk.data(), chunk.size())) {
       if (count < 0 && errno != EINTR) Fail("read", path);
       if (count > 0) text.append(chunk.data(), count);
       // It may still be growing.
-      if (text.size() > largest) FailAsTooLarge(largest);
+      if (text.size() > largest) FailAsTooLarge(path, largest);
     }
     return text;
   }
@@ -82,10 +85,6 @@ class OpenFile {
   int Release() { return std::exchange(descriptor, -1); }
 
  private:
-  [[noreturn]] void FailAsTooLarge(std::size_t largest) const {
-    throw UnfitFileError(fmt::format("{} is larger than {}", path.string(), DescribeSize(largest)));
-  }
-
   fs::path path;
   int descriptor;
 };
@@ -131,6 +130,7 @@ std::optional<std::string> WhyNotAFile(const fs::path& path) {
 }
 
 std::string DescribeSize(std::size_t bytes) {
+  constexpr std::size_t kKibibyte = 1024;
   if (bytes % kKibibyte != 0) return fmt::format("{} bytes", bytes);
   return fmt::format("{} KiB", bytes / kKibibyte);
 }
