@@ -22,9 +22,8 @@ void PlayInWindow(std::span<const std::string> arguments, const std::function<vo
   if (ParseCommandLine(arguments, declared).wantsHelp) {
     fmt::print(
         "Usage: ./run [OPTIONS]\nPlays Rubbleline. See also ./run test, playtest and bench.\n\n{}\n"
-        "Why it cannot start goes to standard error and, on a desktop, to a message box as well, unless {} "
-        "is "
-        "set.\n",
+        "Why it cannot start goes to standard error and, on a desktop, to a message box as well;\n"
+        "{}=1 keeps it to standard error.\n",
         DescribeOptions(declared), kNoMessageBoxVariable);
     return;
   }
