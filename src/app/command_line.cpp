@@ -67,9 +67,14 @@ std::string DescribeOptions(std::span<const Option> options) {
   return text;
 }
 
-int RunProgram(int argc, char** argv, int (*program)(std::span<const std::string>)) {
+int RunProgram(int argc, char** argv, int (*program)(std::span<const std::string>),
+               void (*refused)(std::string_view)) {
   try {
     return program(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const engine::LaunchError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    if (refused) refused(error.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

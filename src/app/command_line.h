@@ -36,8 +36,10 @@ std::string HelpLine(std::string_view term, std::string_view meaning);
 /// A help line for each option.
 std::string DescribeOptions(std::span<const Option> options);
 
-/// The body of a `main`: its exit status, or 1 after one line on standard error when it throws.
-int RunProgram(int argc, char** argv, int (*program)(std::span<const std::string> arguments));
+/// The body of a `main`: its exit status, or 1 after one line on standard error when it throws. When it is a
+/// `LaunchError`, `refused` is then told the same line, unless it is null.
+int RunProgram(int argc, char** argv, int (*program)(std::span<const std::string> arguments),
+               void (*refused)(std::string_view reason) = nullptr);
 
 /// The whole text as a number from `least` to `most`. Throws `std::invalid_argument`.
 template <class Number>

@@ -5,8 +5,11 @@
 #include "content/content.h"
 
 int main(int argc, char** argv) {
-  return app::RunProgram(argc, argv, [](std::span<const std::string> arguments) {
-    app::PlayInWindow(arguments, content::Register);
-    return EXIT_SUCCESS;
-  });
+  return app::RunProgram(
+      argc, argv,
+      [](std::span<const std::string> arguments) {
+        app::PlayInWindow(arguments, content::Register);
+        return EXIT_SUCCESS;
+      },
+      app::ShowRefusal);
 }

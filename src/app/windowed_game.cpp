@@ -1,5 +1,6 @@
 #include "app/windowed_game.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "app/game.h"
@@ -9,6 +10,7 @@
 #include "engine/drawing.h"
 #include "platform/device/rumble_haptics.h"
 #include "platform/device/system_devices.h"
+#include "platform/display/message_box.h"
 #include "platform/display/window.h"
 #include "platform/services.h"
 
@@ -18,8 +20,11 @@ void PlayInWindow(std::span<const std::string> arguments, const std::function<vo
   Options options;
   const std::vector<Option> declared = options.Declare();
   if (ParseCommandLine(arguments, declared).wantsHelp) {
-    fmt::print("Usage: ./run [OPTIONS]\nPlays Rubbleline. See also ./run test, playtest and bench.\n\n{}",
-               DescribeOptions(declared));
+    fmt::print(
+        "Usage: ./run [OPTIONS]\nPlays Rubbleline. See also ./run test, playtest and bench.\n\n{}\n"
+        "Why it cannot start goes to standard error and, on a desktop, to a message box as well;\n"
+        "{}=1 keeps it to standard error.\n",
+        DescribeOptions(declared), kNoMessageBoxVariable);
     return;
   }
 
@@ -43,6 +48,12 @@ void PlayInWindow(std::span<const std::string> arguments, const std::function<vo
     game.RunFrame();
     window.AwaitNextFrame(engine::time::TargetFrameRate());
   }
+}
+
+void ShowRefusal(std::string_view reason) {
+  const char* quiet = std::getenv(kNoMessageBoxVariable);
+  if (quiet && *quiet) return;
+  platform::ShowMessageBox("Rubbleline cannot start", reason);
 }
 
 }  // namespace app

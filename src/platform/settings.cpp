@@ -3,19 +3,36 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "platform/data/data_folder.h"
+#include "platform/online/https.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kCipherKeySize = 8;
+/// A handful of keys take a few hundred bytes.
+constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 
-bool IsEmptyOrHttps(std::string_view url) { return url.empty() || url.starts_with("https://"); }
+void RequireAddress(std::string_view key, std::string_view url) {
+  if (url.empty()) return;
+  if (const auto problem = WhyNotAnHttpsAddress(url)) Require(false, fmt::format("{} {}", key, *problem));
+}
+
+/// A file that the settings name, which must be one to read if it is there at all.
+void RequireFile(const std::filesystem::path& settings, std::string_view key, const std::string& file,
+                 bool mayBeMissing) {
+  if (file.empty()) return;
+  const auto problem = WhyNotAFile(file);
+  if (!problem || (mayBeMissing && *problem == kMissingFile)) return;
+  throw engine::LaunchError(
+      fmt::format("{}: {}: {} {}; correct it and start again", settings.string(), key, file, *problem));
+}
 
 }  // namespace
 
 void Settings::Validate() const {
-  Require(IsEmptyOrHttps(timeServerUrl), "timeServerUrl must begin with https://");
-  Require(IsEmptyOrHttps(remoteConfigUrl), "remoteConfigUrl must begin with https://");
+  RequireAddress("timeServerUrl", timeServerUrl);
+  RequireAddress("remoteConfigUrl", remoteConfigUrl);
   Require(remoteConfigFile.empty() || remoteConfigUrl.empty(),
           "remoteConfigFile and remoteConfigUrl exclude each other");
   Require(cipherKey.size() == kCipherKeySize, "cipherKey must be 8 bytes long");
@@ -28,15 +45,14 @@ Settings LoadSettings(const std::filesystem::path& dataFolder,
   std::error_code ignored;
   if (!file && !std::filesystem::exists(path, ignored)) return {};
 
-  auto settings = LoadAuthoredFile<Settings>(path);
+  auto settings = LoadAuthoredFile<Settings>(path, kLargestSettingsFile);
   for (std::string* name : {&settings.caFile, &settings.remoteConfigFile}) {
     if (!name->empty()) *name = path.parent_path() / *name;
   }
   // Without its root no server would be trusted, and the game would seem to be offline for ever.
-  if (!settings.caFile.empty() && !std::filesystem::is_regular_file(settings.caFile, ignored)) {
-    throw engine::LaunchError(
-        fmt::format("{}: caFile: {} is missing; correct it and start again", path.string(), settings.caFile));
-  }
+  RequireFile(path, "caFile", settings.caFile, false);
+  // One that is missing is a service that does not answer, but a device would be read for ever.
+  RequireFile(path, "remoteConfigFile", settings.remoteConfigFile, true);
   return settings;
 }
 

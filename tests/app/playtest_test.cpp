@@ -99,7 +99,7 @@ TEST_F(PlaytestTest, DataTheDateAndACutNetworkOutlastARelaunch) {
   EXPECT_EQ(Prefs().GetInt("plays"), 11);
   platform::Network& network = platform::Current().network;
   std::optional<bool> connected;
-  network.Get(network.TimeServerUrl(),
+  network.Get({.url = network.TimeServerUrl()},
               {engine::Owner::Nobody(), [&](const auto& answer) { connected = answer.connected; }});
   Frame();
   EXPECT_EQ(connected, false);

@@ -83,6 +83,24 @@ TEST_F(BadServer, RubbishLeavesTheCachedKeys) {
   }
 }
 
+TEST_F(BadServer, AnAnswerTooLargeCountsAsNoAnswerAndIsNotReadToItsEnd) {
+  server.Start([](const httplib::Request& request, httplib::Response& response) {
+    Answer(request, response);
+    if (request.path == "/endless") AnswerWithoutEnd(response);
+    if (request.path == "/wordy") AnswerWordily(response);
+  });
+  BootWith(server.Url(), server.Url());
+  ExpectAStart();
+
+  // The time server's page is never read, so its length does not matter.
+  BootWith(server.Url("/endless"), server.Url("/endless"));
+  ExpectAStart();
+  EXPECT_TRUE(log.Contains("remoteConfigUrl: the answer is larger than 256 KiB"));
+  BootWith(server.Url("/wordy"), "");
+  ASSERT_TRUE(Reaches("Retry"));
+  EXPECT_TRUE(log.Contains("No connection: the answer is larger than 64 KiB"));
+}
+
 TEST_F(BadServer, SilenceOrABadCertificateCountsAsNoAnswer) {
   server.Start([released = release.get_future().share()](const httplib::Request& request,
                                                          httplib::Response& response) {

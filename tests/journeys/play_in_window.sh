@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1 folder=$2 size=$3
 shift 3
 
-SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$program" --data-dir "$folder" --size "$size" &
+RUBBLELINE_NO_MESSAGE_BOX=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$program" --data-dir "$folder" --size "$size" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 120 xdotool search --sync --onlyvisible --name Rubbleline)

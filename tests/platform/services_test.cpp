@@ -28,9 +28,9 @@ TEST_F(EmbeddedServices, TheTimeServerGivesTheDevicesClockUntilTheNetworkIsCut) 
   clock.SetUtcNow(now);
   std::vector<WebResponse> answers;
   const WebCallback collect{kNobody, [&](const WebResponse& response) { answers.push_back(response); }};
-  services.network.Get(services.network.TimeServerUrl(), collect);
+  services.network.Get({.url = services.network.TimeServerUrl()}, collect);
   services.network.SetConnected(false);
-  services.network.Get(services.network.TimeServerUrl(), collect);
+  services.network.Get({.url = services.network.TimeServerUrl()}, collect);
   EXPECT_TRUE(answers.empty());
   Frame();
   ASSERT_EQ(answers.size(), 2u);
@@ -51,6 +51,19 @@ TEST_F(EmbeddedServices, FetchedKeysCountOnceActivatedAndBeatTheDefaults) {
   for (const char* bad : {"{", "[]", R"({"a": 1})"}) EXPECT_EQ(Fetch(bad), FetchStatus::Failure) << bad;
   config.Activate({});
   EXPECT_EQ(config.Value("a"), "2");
+}
+
+TEST_F(EmbeddedServices, RemoteValuesLargerThanTheyCanBeAreNotReadAndTheOldOnesStand) {
+  constexpr std::size_t kLimit = 256 * 1024;
+  const auto withLength = [](std::size_t length) {
+    return R"({"a": ")" + std::string(length - 9, '2') + "\"}";
+  };
+  EXPECT_EQ(Fetch(withLength(kLimit)), FetchStatus::Success);
+  config.Activate({});
+  EXPECT_EQ(Fetch(withLength(kLimit + 1)), FetchStatus::Failure);
+  EXPECT_TRUE(log.Contains("keys.json is larger than 256 KiB; the cached or built-in values stand"));
+  config.Activate({});
+  EXPECT_EQ(config.Value("a").size(), kLimit - 9);
 }
 
 TEST_F(EmbeddedServices, EventsAndNoticesBecomeLinesAndAFullDiskIsOnlyLogged) {

@@ -16,6 +16,26 @@
 
 #include "playtest/temporary_folder.h"
 
+/// Far more than a client that stops at its limit ever takes, so that a test of one without still ends.
+inline void AnswerWithoutEnd(httplib::Response& response) {
+  constexpr std::size_t kChunks = 100'000;
+  response.body.clear();
+  // Chunked, so that no length tells the client beforehand.
+  response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+    const std::string chunk(16 * 1024, 'x');
+    for (std::size_t i = 0; i < kChunks; ++i) {
+      if (!sink.write(chunk.data(), chunk.size())) return false;
+    }
+    sink.done();
+    return true;
+  });
+}
+
+/// A hundred kibibytes of headers.
+inline void AnswerWordily(httplib::Response& response) {
+  for (int i = 0; i < 100; ++i) response.set_header(fmt::format("X-Filler-{}", i), std::string(1000, 'x'));
+}
+
 /// A real HTTPS server on a loopback port, with a self-signed certificate that only `CaFile` vouches for.
 class TlsServer {
   template <class T>

@@ -14,6 +14,9 @@ struct State : engine::Tracked {
 
 State& Known() { return engine::Global<State>(); }
 
+/// What a server says of itself takes a few hundred bytes; its page is not read.
+constexpr std::size_t kLargestHeaders = 64 * 1024;
+
 }  // namespace
 
 DateTime Today() { return Known().today; }
@@ -26,7 +29,8 @@ void GetConnection(const std::string& website, std::string requestedHeader,
     if (!response.connected) engine::log::Warning("No connection: " + response.error);
     callback(response.connected, response.Header(requestedHeader));
   };
-  platform::Current().network.Get(website, {Known(), answer});
+  platform::Current().network.Get({.url = website, .largestAnswer = kLargestHeaders, .headersOnly = true},
+                                  {Known(), answer});
 }
 
 void CheckInternetConnection(engine::Action<bool> callback) {

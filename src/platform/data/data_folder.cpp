@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -25,6 +26,17 @@ constexpr std::string_view kLockName = "lock";
   throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(code)));
 }
 
+std::optional<std::string> NotAFile(mode_t mode) {
+  if (S_ISREG(mode)) return std::nullopt;
+  if (S_ISDIR(mode)) return "is a folder, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a file";
+  return "is not a regular file";
+}
+
+[[noreturn]] void FailAsTooLarge(const fs::path& path, std::size_t largest) {
+  throw UnfitFileError(fmt::format("{} is larger than {}", path.string(), DescribeSize(largest)));
+}
+
 class OpenFile {
  public:
   OpenFile(fs::path file, int flags)
@@ -37,12 +49,19 @@ class OpenFile {
     if (descriptor >= 0) close(descriptor);
   }
 
-  std::string ReadAll() const {
+  /// Refuses what is not a regular file before reading, since a device or a pipe may have no end.
+  std::string ReadAll(std::size_t largest) const {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) Fail("read", path);
+    if (const auto problem = NotAFile(status.st_mode)) throw UnfitFileError(path.string() + ' ' + *problem);
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) FailAsTooLarge(path, largest);
     std::string text;
     std::array<char, 16 * 1024> chunk;
     while (const ssize_t count = read(descriptor, chunk.data(), chunk.size())) {
       if (count < 0 && errno != EINTR) Fail("read", path);
       if (count > 0) text.append(chunk.data(), count);
+      // It may still be growing.
+      if (text.size() > largest) FailAsTooLarge(path, largest);
     }
     return text;
   }
@@ -98,7 +117,23 @@ fs::path WriteTemporary(const fs::path& path, std::string_view text, Durability 
 
 }  // namespace
 
-std::string ReadWholeFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+std::string ReadWholeFile(const fs::path& path, std::size_t largest) {
+  // Not blocking, so that a pipe without a writer is refused rather than waited for.
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(largest);
+}
+
+std::optional<std::string> WhyNotAFile(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) return NotAFile(status.st_mode);
+  if (errno == ENOENT || errno == ENOTDIR) return std::string(kMissingFile);
+  return fmt::format("cannot be read: {}", std::strerror(errno));
+}
+
+std::string DescribeSize(std::size_t bytes) {
+  constexpr std::size_t kKibibyte = 1024;
+  if (bytes % kKibibyte != 0) return fmt::format("{} bytes", bytes);
+  return fmt::format("{} KiB", bytes / kKibibyte);
+}
 
 fs::path DefaultDataFolder() {
   const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "Rubbleline"), SDL_free);

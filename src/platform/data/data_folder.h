@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,8 +14,26 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The whole of any file. Throws `FileError`.
-std::string ReadWholeFile(const std::filesystem::path& path);
+/// A file that is there but is not one to read: a folder, a device, or one larger than its reader takes.
+class UnfitFileError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
+/// The whole of a regular file, read no further than `largest` bytes and a little. Throws `FileError`, or
+/// `UnfitFileError` for a folder, a device or a file larger than that.
+std::string ReadWholeFile(const std::filesystem::path& path, std::size_t largest = kAnySize);
+
+inline constexpr std::string_view kMissingFile = "is missing";
+
+/// What is wrong with reading `path` as a file, such as `kMissingFile` or "is a folder, not a file"; nothing
+/// for a regular one.
+std::optional<std::string> WhyNotAFile(const std::filesystem::path& path);
+
+/// Such as "64 KiB", for messages about a limit.
+std::string DescribeSize(std::size_t bytes);
 
 /// The platform's own place for this user's game data. Throws `LaunchError` when there is none.
 std::filesystem::path DefaultDataFolder();

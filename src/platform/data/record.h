@@ -61,7 +61,8 @@ concept Vector = std::same_as<T, std::vector<typename T::value_type>>;
 template <class T>
 concept Coordinates = std::same_as<T, glm::vec<T::length(), typename T::value_type>>;
 
-void ReadAuthoredFile(const std::filesystem::path& file, const std::function<void(const JsonReader&)>& read);
+void ReadAuthoredFile(const std::filesystem::path& file, std::size_t largest,
+                      const std::function<void(const JsonReader&)>& read);
 
 }  // namespace detail
 
@@ -160,11 +161,13 @@ Json ToJson(const T& value) {
   }
 }
 
-/// Reads a hand-written file. Throws a `LaunchError` that names the file and the field.
+/// Reads a hand-written file of at most `largest` bytes. Throws a `LaunchError` that names the file and the
+/// field.
 template <class T>
-T LoadAuthoredFile(const std::filesystem::path& file) {
+T LoadAuthoredFile(const std::filesystem::path& file,
+                   std::size_t largest = std::numeric_limits<std::size_t>::max()) {
   T value{};
-  detail::ReadAuthoredFile(file, [&](const JsonReader& json) { Read(json, value); });
+  detail::ReadAuthoredFile(file, largest, [&](const JsonReader& json) { Read(json, value); });
   return value;
 }
 

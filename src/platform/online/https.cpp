@@ -5,19 +5,16 @@
 #include <utility>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
+
+#include "platform/data/data_folder.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kLargestBody = 1024 * 1024;
 constexpr long kMostRedirects = 5;
 
-std::size_t AppendToBody(char* data, std::size_t, std::size_t size, void* target) {
-  auto& body = *static_cast<std::string*>(target);
-  if (body.size() + size > kLargestBody) return 0;
-  body.append(data, size);
-  return size;
-}
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
 class Https final : public Web {
  public:
@@ -32,21 +29,28 @@ class Https final : public Web {
     curl_global_cleanup();
   }
 
-  void Get(const std::string& url, WebCallback done) override {
+  void Get(const WebRequest& request, WebCallback done) override {
     if (!multi) {
       curl_global_init(CURL_GLOBAL_DEFAULT);
       multi = curl_multi_init();
     }
     Transfer& transfer = transfers.emplace_back();
     transfer.done = std::move(done);
+    transfer.request = request;
     CURL* handle = transfer.handle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeOut.count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.response.body);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, Transfer::TakeHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Transfer::TakeBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    // A body that says that it is too large is not waited for.
+    if (!request.headersOnly) {
+      curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largestAnswer));
+    }
     // This takes the place of the system's bundle only: its folder of roots is still searched.
     if (!caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.c_str());
     curl_multi_add_handle(multi, handle);
@@ -72,13 +76,45 @@ class Https final : public Web {
   struct Transfer {
     std::unique_ptr<CURL, void (*)(CURL*)> handle{curl_easy_init(), curl_easy_cleanup};
     WebCallback done;
+    WebRequest request;
     WebResponse response;
+    std::size_t received = 0;   ///< Bytes of the answer so far, redirections included.
+    bool headersEnded = false;  ///< The body began, and this request wants none of it.
+
+    /// Curl ends the transfer when these take less than they were given.
+    static std::size_t TakeHeader(char*, std::size_t, std::size_t size, void* transfer) {
+      return static_cast<Transfer*>(transfer)->Count(size) ? size : 0;
+    }
+
+    static std::size_t TakeBody(char* data, std::size_t, std::size_t size, void* target) {
+      auto& transfer = *static_cast<Transfer*>(target);
+      if (transfer.request.headersOnly) {
+        transfer.headersEnded = true;
+        return 0;
+      }
+      if (!transfer.Count(size)) return 0;
+      transfer.response.body.append(data, size);
+      return size;
+    }
+
+    bool Count(std::size_t size) {
+      received += size;
+      response.tooLarge = received > request.largestAnswer;
+      return !response.tooLarge;
+    }
 
     void Finish(CURLcode result) {
-      // A server whose page is too long for us has answered all the same.
-      const bool tooLong = result == CURLE_WRITE_ERROR;
-      if (result != CURLE_OK) response = {.error = curl_easy_strerror(result)};
-      if (result != CURLE_OK && !tooLong) return;
+      if (response.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response = {
+            .tooLarge = true,
+            .error = fmt::format("the answer is larger than {}", DescribeSize(request.largestAnswer))};
+        return;
+      }
+      if (headersEnded && result == CURLE_WRITE_ERROR) result = CURLE_OK;
+      if (result != CURLE_OK) {
+        response = {.error = curl_easy_strerror(result)};
+        return;
+      }
       long status = 0;
       curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
       response.connected = true;
@@ -97,6 +133,17 @@ class Https final : public Web {
 };
 
 }  // namespace
+
+std::optional<std::string> WhyNotAnHttpsAddress(std::string_view url) {
+  if (!url.starts_with("https://")) return "must begin with https://";
+  // Curl would read the text only as far as a NUL.
+  if (std::ranges::any_of(url, IsControl)) return "holds a control character";
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+  const CURLUcode result = curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0);
+  if (result == CURLUE_NO_HOST) return "has no host, such as example.com";
+  if (result != CURLUE_OK) return fmt::format("is not an address: {}", curl_url_strerror(result));
+  return std::nullopt;
+}
 
 std::unique_ptr<Web> MakeHttps(std::string caFile, std::chrono::milliseconds timeOut) {
   return std::make_unique<Https>(std::move(caFile), timeOut);

@@ -18,15 +18,15 @@ Network::Network(const Settings& settings, CallbackQueue& callbacks)
       callbacks(callbacks),
       timeServerUrl(settings.timeServerUrl.empty() ? kEmbeddedTimeServer : settings.timeServerUrl) {}
 
-void Network::Get(const std::string& url, WebCallback done) {
+void Network::Get(const WebRequest& request, WebCallback done) {
   if (!connected) {
     callbacks.Post(done, WebResponse{.error = "The network is cut"});
-  } else if (url == kEmbeddedTimeServer) {
+  } else if (request.url == kEmbeddedTimeServer) {
     const auto now = std::chrono::floor<std::chrono::seconds>(engine::UtcNow());
     callbacks.Post(
         done, WebResponse{.connected = true, .status = kHttpOk, .headers = {{"Date", FormatHttpDate(now)}}});
   } else {
-    web->Get(url, std::move(done));
+    web->Get(request, std::move(done));
   }
 }
 

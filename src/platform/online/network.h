@@ -20,7 +20,7 @@ class Network {
 
   const std::string& TimeServerUrl() const { return timeServerUrl; }
 
-  void Get(const std::string& url, WebCallback done);
+  void Get(const WebRequest& request, WebCallback done);
 
   /// While this is false, every new request ends as a connection error.
   void SetConnected(bool value) { connected = value; }

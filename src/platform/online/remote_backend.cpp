@@ -9,8 +9,14 @@
 namespace platform {
 namespace {
 
-std::nullopt_t Failure(std::string_view source, std::string_view reason) {
-  engine::log::Error(fmt::format("No remote configuration from {}: {}", source, reason));
+/// Some sixty keys, with a level order or two, take a few kibibytes.
+constexpr std::size_t kLargestRemoteValues = 256 * 1024;
+
+std::nullopt_t Failure(std::string_view source, std::string_view reason,
+                       engine::log::Level level = engine::log::Level::Error) {
+  engine::log::Write(
+      level, fmt::format("No remote configuration from {}: {}; the cached or built-in values stand", source,
+                         reason));
   return std::nullopt;
 }
 
@@ -32,7 +38,9 @@ class FileBackend final : public RemoteBackend {
 
   void Download(Callback done) override {
     try {
-      done(ParseTable(file, ReadWholeFile(file)));
+      done(ParseTable(file, ReadWholeFile(file, kLargestRemoteValues)));
+    } catch (const UnfitFileError& error) {
+      done(Failure(file, error.what(), engine::log::Level::Warning));
     } catch (const FileError& error) {
       done(Failure(file, error.what()));
     }
@@ -47,7 +55,7 @@ class ServerBackend final : public RemoteBackend {
   ServerBackend(std::string url, Network& network) : url(std::move(url)), network(network) {}
 
   void Download(Callback done) override {
-    network.Get(url,
+    network.Get({.url = url, .largestAnswer = kLargestRemoteValues},
                 {engine::Owner::Nobody(), [done](const WebResponse& response) { done(TableOf(response)); }});
   }
 
@@ -55,6 +63,7 @@ class ServerBackend final : public RemoteBackend {
   static std::optional<RemoteTable> TableOf(const WebResponse& response) {
     // Not the address itself, which may hold an access token.
     constexpr std::string_view kSource = "remoteConfigUrl";
+    if (response.tooLarge) return Failure(kSource, response.error, engine::log::Level::Warning);
     if (!response.error.empty()) return Failure(kSource, response.error);
     if (response.status != kHttpOk) return Failure(kSource, fmt::format("status {}", response.status));
     return ParseTable(kSource, response.body);

@@ -17,7 +17,7 @@ constexpr DateTime kMorning = sys_days(2026y / January / 31) + 10h;
 struct ScriptedWeb : platform::Web {
   std::vector<platform::WebCallback> open;
 
-  void Get(const std::string&, platform::WebCallback done) override { open.push_back(done); }
+  void Get(const platform::WebRequest&, platform::WebCallback done) override { open.push_back(done); }
 };
 
 class NetworkTest : public PlatformTest {

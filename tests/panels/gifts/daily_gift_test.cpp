@@ -154,7 +154,7 @@ TEST_F(DailyGiftTest, WithNothingToClaimTheStepIsOver) {
 
 TEST_F(DailyGiftTest, WithoutAKnownTimeTheStepIsOver) {
   struct DatelessServer final : platform::Web {
-    void Get(const std::string&, platform::WebCallback done) override {
+    void Get(const platform::WebRequest&, platform::WebCallback done) override {
       platform::Current().callbacks.Post(
           done, platform::WebResponse{.connected = true, .status = platform::kHttpOk});
     }
