@@ -119,6 +119,11 @@ void WinTheLevel(AppearingControlTest& test) {
   ActionManager::GameEnd(true);
 }
 
+void ShowAdvertisement(AppearingControlTest& test) {
+  test.Pass(4.2);  // The first one has loaded.
+  ActionManager::ShowRewardedAd({}, {}, /*useADTicketIfAvailable=*/false);
+}
+
 const Appearing kAppearing[] = {
     {"UpgradeRow", "AddWagon", 2, PressPlay},
     {"OfferRow", "IncomeOffer", 2, PressPlay},
@@ -132,6 +137,7 @@ const Appearing kAppearing[] = {
     {"Shop", "Tip/Buy", 2, [](AppearingControlTest& test) { test.PressSettled("Shop"); }},
     {"CardReveal", "CardPanel/Continue", 2, OpenFirstCard},
     {"WinPanelsNext", "Next", 2, WinTheLevel},
+    {"Advertisement", "AdSkip", 2, ShowAdvertisement},
 };
 
 TEST_P(AppearingControlTest, TakesNoQuickTapUntilItHasSettledAndThenAnswers) {
