@@ -114,7 +114,7 @@ void Driver::Hold(std::string_view name, double seconds) {
   StepUntil(
       [&] {
         const auto pixel = TouchPoint(Find(name));
-        return pixel && !engine::ui::IsSettlingAt(*pixel);
+        return pixel ? !engine::ui::IsSettlingAt(*pixel) : !IsVisible(name);
       },
       kReaction);
   const engine::Ref<engine::SceneObject> object = Find(name);
