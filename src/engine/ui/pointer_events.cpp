@@ -25,12 +25,14 @@ using Listeners = std::vector<Ref<Listener>>;
 
 struct Press {
   Vec2 origin;
+  Vec2 at;  ///< Where the finger was last.
   long frame = 0;
   Ref<SceneObject> target;
   Listeners<PointerListener> pressed;
   Listeners<DragListener> dragged;
   bool dragging = false;
-  bool lost = false;  ///< Its target has stopped taking presses since it began: it will not click.
+  bool lost =
+      false;  ///< Its target has not been what a press there reaches since it began: it will not click.
 };
 
 template <class Listener>
@@ -72,7 +74,7 @@ void Tell(const Listeners<Listener>& listeners, Handler handler, const Argument&
 }
 
 Press Begin(Vec2 pixel) {
-  Press press{pixel, time::FrameCount(), PressTargetAt(pixel)};
+  Press press{pixel, pixel, time::FrameCount(), PressTargetAt(pixel)};
   press.pressed = EnabledListeners<PointerListener>(press.target);
   press.dragged = EnabledListeners<DragListener>(TargetAt<DragListener>(pixel));
   Tell(press.pressed, &PointerListener::OnPointerDown, PointerEvent{pixel, press.frame});
@@ -120,11 +122,12 @@ void detail::DispatchPointerEvents() {
   NoteTargets();
   auto& presses = Global<std::map<int, Press>>();
   for (auto& [finger, press] : presses) {
-    if (press.target && !WasTarget(*press.target)) press.lost = true;
+    if (press.target && !WasTargetAt(*press.target, press.at)) press.lost = true;
   }
   for (const Touch& touch : input::Touches()) {
     Press& press = presses[touch.finger];
     if (touch.phase == TouchPhase::Began) press = Begin(touch.position);
+    press.at = touch.position;
     const PointerEvent event{touch.position, press.frame};
     if (touch.delta != Vec2()) Move(press, event);
     if (touch.IsLifted()) {

@@ -25,8 +25,8 @@ struct PointerEvent {
 /// finger upwards, that has an enabled listener; all of that object's listeners hear it. Nothing is heard
 /// below a canvas group that is not interactable, nor below a `PressGuard` that is still settling, nor on an
 /// object that has not yet settled where the press began (see `ui::kSettleSeconds`): such a press is
-/// swallowed. A press that lands on something else, or whose object stops taking presses before the finger
-/// is lifted, never clicks.
+/// swallowed. A press that is lifted over something else, or whose object stops being what a press under the
+/// finger reaches (hidden, covered, locked, moved away) before it is lifted, never clicks.
 class PointerListener {
  public:
   /// Whether a press would do anything now. An object takes presses while all of its listeners do, and one

@@ -155,11 +155,9 @@ bool detail::HasSettledAt(const SceneObject& target, Vec2 pixel) {
   return false;
 }
 
-bool detail::WasTarget(const SceneObject& target) {
+bool detail::WasTargetAt(const SceneObject& target, Vec2 pixel) {
   const auto& sightings = Global<Notes>().sightings;
-  return !sightings.empty() && std::ranges::any_of(sightings.back().catchers, [&](const Catcher& catcher) {
-    return catcher.target.Get() == &target;
-  });
+  return !sightings.empty() && TopAt(sightings.back(), pixel) == &target;
 }
 
 }  // namespace engine::ui

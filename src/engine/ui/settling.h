@@ -23,8 +23,8 @@ void NoteTargets();
 /// Whether a press at the pixel has reached `target` in everything noted over the last `kSettleSeconds`.
 bool HasSettledAt(const SceneObject& target, Vec2 pixel);
 
-/// Whether a press somewhere reached `target` when targets were last noted.
-bool WasTarget(const SceneObject& target);
+/// Whether a press at the pixel reached `target` when targets were last noted.
+bool WasTargetAt(const SceneObject& target, Vec2 pixel);
 
 }  // namespace detail
 }  // namespace ui

@@ -175,6 +175,14 @@ TEST_P(SettlingTest, AControlTakesNoPressUntilItHasSettledWhereThePressBegan) {
   Touch(TouchPhase::Ended, middle);
   EXPECT_EQ(clicks, 1) << "the finger was down before it came";
 
+  Touch(TouchPhase::Began, middle);
+  Set(false);
+  Frame();
+  Set(true);
+  Wait(1);
+  Touch(TouchPhase::Ended, middle);
+  EXPECT_EQ(clicks, 1) << "it went and came back under the finger";
+
   Set(false);
   Frame();
   Set(true);
