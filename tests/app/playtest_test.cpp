@@ -90,7 +90,8 @@ TEST_F(PlaytestTest, TheStateListsWhatAFingerCanPressInAPicturesPixels) {
   EXPECT_EQ(state.Find("texts")->Dump(), R"(["plays","unlocks","shop","wheel"])");
 
   Find("Curtain").SetActive(false);
-  EXPECT_THAT(Run("state"), HasSubstr("Wheel/Close"));
+  EXPECT_THAT(Run("state"), testing::Not(HasSubstr("Wheel/Close"))) << "it has only just been uncovered";
+  EXPECT_THAT(Run("wait 0.6\nstate"), HasSubstr("Wheel/Close"));
 }
 
 TEST_F(PlaytestTest, DataTheDateAndACutNetworkOutlastARelaunch) {

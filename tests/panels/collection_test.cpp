@@ -100,7 +100,7 @@ TEST_F(CollectionTest, ANewPlayerHasOneOpenRoomAndMayLookAtTheLockedOnes) {
   EXPECT_EQ(CreatedRooms(), 2);
   EXPECT_TRUE(Room(0).HasActiveItem() && Room(1).HasActiveItem());
   EXPECT_GT(Star().Price(), 0);
-  EXPECT_TRUE(CanPress("Star") && CanPress("Play") && IsVisible("RoomTitle"));
+  EXPECT_TRUE(CanPressSoon("Star") && CanPressSoon("Play") && IsVisible("RoomTitle"));
   EXPECT_FALSE(IsVisible("PreviousRoom") || IsVisible("RoomLock"));
   ExpectOnView(0);
 
@@ -117,7 +117,7 @@ TEST_F(CollectionTest, ANewPlayerHasOneOpenRoomAndMayLookAtTheLockedOnes) {
   EXPECT_FALSE(IsVisible("NextRoom"));
   for (int room = 1; room < RoomCount(); ++room) Tap("PreviousRoom");
   Wait(kSlide);
-  EXPECT_TRUE(CanPress("Star"));
+  EXPECT_TRUE(CanPressSoon("Star"));
   EXPECT_EQ(CollectionRoomIndex(), 1);
 
   Tap("Play");
@@ -149,7 +149,7 @@ TEST_F(CollectionTest, EveryItemOfEveryRoomCanBeBoughtByFingerOnATablet) {
   Launch();
   Wait(0.5);
   ExpectOnView(RoomCount() - 1);
-  EXPECT_TRUE(Room(RoomCount() - 1).IsCompletedRoom() && CanPress("Play"));
+  EXPECT_TRUE(Room(RoomCount() - 1).IsCompletedRoom() && CanPressSoon("Play"));
   EXPECT_FALSE(IsVisible("Star") || IsVisible("RoomTitle"));
 }
 

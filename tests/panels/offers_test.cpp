@@ -139,7 +139,7 @@ TEST_F(OffersTest, ThePopUpIsFreeOnceAndThenPaidOrRefused) {
   Answer("Accept");
   Answer("AdSkip");
   Frame();
-  EXPECT_TRUE(Paused() && CanPress("Accept"));
+  EXPECT_TRUE(Paused() && CanPressSoon("Accept"));
   Answer("Accept");
   Answer("AdClose");
   Frame();

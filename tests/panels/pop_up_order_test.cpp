@@ -78,7 +78,7 @@ TEST_P(PopUpOrderTest, AFingerGetsOutOfItAndAnyOtherAndNothingStaysHeld) {
     BringUp(second);
     FindTheWayOut();
     ASSERT_FALSE(IsPaused()) << testing::PrintToString(VisibleTexts());
-    EXPECT_TRUE(CanPress("Settings"));
+    EXPECT_TRUE(CanPressSoon("Settings"));
     EXPECT_EQ(offerHolds, 0);
     EXPECT_EQ(counters.sortingOrder, counterOrder);
   }
@@ -93,7 +93,7 @@ TEST_P(PopUpOrderTest, AWinBehindItLeadsToTheNextLevel) {
   Wait(0.5);
   EXPECT_EQ(PrefManager::GetLevel(), 5);
   EXPECT_FALSE(IsPaused());
-  EXPECT_TRUE(CanPress("Play"));
+  EXPECT_TRUE(CanPressSoon("Play"));
 }
 
 // A panel that is lost from the scene, or that the search no longer knows, would drop out of the list unseen.

@@ -72,7 +72,7 @@ TEST_F(ShopTest, RepeatedRequestsCountOnceAndLeaveTheWheelsPauseAlone) {
   for (const auto status :
        {CallbackStatus::Start, CallbackStatus::Start, CallbackStatus::Complete, CallbackStatus::Complete}) {
     ActionManager::OnShopStatusChanged(status);
-    EXPECT_EQ(CanPress("MoneyTab"), status == CallbackStatus::Start);
+    EXPECT_EQ(CanPressSoon("MoneyTab"), status == CallbackStatus::Start);
     EXPECT_TRUE(IsPaused());
   }
   Tap("Close");

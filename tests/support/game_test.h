@@ -46,8 +46,14 @@ class GameTest : public LoggedTest, protected playtest::Driver {
   }
 
   void PressWhenReady(std::string_view button, double patience = kPatience) {
-    for (const double end = Elapsed() + patience; !CanPress(button) && Elapsed() < end;) Frame();
+    CanPressSoon(button, patience);
     Tap(button);
+  }
+
+  /// Whether the element can be pressed once it has had the moment that a finger gives it to settle.
+  bool CanPressSoon(std::string_view name, double patience = kReaction) {
+    for (const double end = Elapsed() + patience; !CanPress(name) && Elapsed() < end;) Frame();
+    return CanPress(name);
   }
 
   /// The one `T` of the scene, active or not. Throws when there is none.

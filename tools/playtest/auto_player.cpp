@@ -121,7 +121,7 @@ void AutoPlayer::TapTheTown() {
   const engine::ScreenInfo screen = engine::CurrentScreen();
   for (const float height : kTapHeights) {
     const engine::Vec2 pixel = engine::Vec2(0.5f, height) * engine::Vec2(screen.width, screen.height);
-    if (!engine::ui::PressTargetAt(pixel)) return driver.Tap(pixel);
+    if (!engine::ui::PressTargetAt(pixel) && !engine::ui::IsSettlingAt(pixel)) return driver.Tap(pixel);
   }
 }
 

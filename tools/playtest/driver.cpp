@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/drawing.h"
-#include "engine/ui/press_guard.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/raycast.h"
 #include "platform/culture.h"
 #include "platform/services.h"
@@ -105,18 +105,18 @@ void Driver::Press(Vec2 pixel, double seconds) {
            .Contains(pixel)) {
     throw Failure("That point is outside the screen");
   }
-  StepUntil(
-      [&] {
-        const auto hit = engine::ui::Raycast(pixel);
-        return !hit || !engine::ui::IsSettling(hit->Object());
-      },
-      kReaction);
+  StepUntil([&] { return !engine::ui::IsSettlingAt(pixel); }, kReaction);
   Finger(TouchPhase::Began, pixel);
   Frames(FramesIn(seconds) - 1);
 }
 
 void Driver::Hold(std::string_view name, double seconds) {
-  StepUntil([&] { return !engine::ui::IsSettling(Find(name)); }, kReaction);
+  StepUntil(
+      [&] {
+        const auto pixel = TouchPoint(Find(name));
+        return pixel ? !engine::ui::IsSettlingAt(*pixel) : !IsVisible(name);
+      },
+      kReaction);
   const engine::Ref<engine::SceneObject> object = Find(name);
   const auto pixel = TouchPoint(*object);
   if (!pixel) throw Failure(fmt::format("{} {}", PathOf(*object), Obstacle(*object)));

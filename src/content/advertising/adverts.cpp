@@ -6,7 +6,6 @@
 #include "content/scenes/stage.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/press_guard.h"
 #include "platform/ads/house_ad_view.h"
 #include "services/ads/banner_canvas.h"
 
@@ -141,14 +140,12 @@ void BuildBanner(SceneObject& root, const Advert& advert) {
 }
 
 void BuildInterstitial(SceneObject& root, const Advert& advert) {
-  root.AddComponent<engine::PressGuard>();
   SceneObject& controls = BuildPoster(root, advert);
   root.AddComponent<HouseAdView>().closeButtons = {AdCloseButton(controls)};
 }
 
 void BuildRewarded(SceneObject& root, const Advert& advert) {
   constexpr Place kStatus{{0, 130}, {760, 96}, anchor::kBottom};
-  root.AddComponent<engine::PressGuard>();
   SceneObject& controls = BuildPoster(root, advert);
   auto& view = root.AddComponent<HouseAdView>();
 

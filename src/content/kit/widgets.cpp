@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/mask.h"
-#include "engine/ui/press_guard.h"
 #include "foundation/framework/audio_manager.h"
 #include "foundation/framework/object_size_setter.h"
 #include "panels/uikit/press_feedback.h"
@@ -130,8 +129,6 @@ Image& Dimmer(SceneObject& parent) { return Backdrop(parent, "Dimmer", {}, {}, p
 
 CardParts TitledCard(SceneObject& parent, std::string name, std::string title, Color ribbon, Place place) {
   SceneObject& card = Backdrop(parent, std::move(name), sprites::Card(), place).Object();
-  // A card appears in front of the player, who may be about to tap what lay there before.
-  card.AddComponent<engine::PressGuard>();
   const float ribbonWidth = std::min(760.f, place.size.x - 160);
   const Place ribbonPlace{{0, -16}, {ribbonWidth, 150}, anchor::kTop};
   SceneObject& banner = Picture(card, "Ribbon", sprites::Ribbon(), ribbonPlace, ribbon).Object();

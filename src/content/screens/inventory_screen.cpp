@@ -6,7 +6,6 @@
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
-#include "engine/ui/press_guard.h"
 #include "panels/inventory/card_panel.h"
 #include "panels/inventory/inventory_element.h"
 #include "panels/inventory/inventory_panel_activation_button.h"
@@ -121,8 +120,6 @@ void AddCardPanel(Stage& stage) {
   const ButtonParts next =
       TextButton(panel, "Continue", "Continue", palette::kConfirm, {{0, -560}, {480, 150}});
   next.button.clicked.Add(&cards, &CardPanel::NextButton);
-  // It pops in where a finger may still be tapping the town.
-  next.object.AddComponent<engine::PressGuard>();
   cards.button = next.object;
 }
 

@@ -34,7 +34,7 @@ void AddFocus(SceneObject& parent) {
       MakeButton(Node(home, "TutorialWindow", {{}, kUpgradeWindow}), {}, engine::kClear);
   Raise(frame.Object());
   Raise(window.object);
-  // A step's window opens over a button that the player may be pressing already.
+  // The next step's window may open where the last one stood, over a button the player is still tapping.
   window.object.AddComponent<engine::PressGuard>();
   home.SetActive(false);
 

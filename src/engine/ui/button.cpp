@@ -1,6 +1,5 @@
 #include "engine/ui/button.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -10,10 +9,8 @@ constexpr Vec3 kDippedScale{0.96f, 0.91f, 1};
 
 }  // namespace
 
-void Button::OnEnable() { shownInFrame = time::FrameCount(); }
-
-void Button::OnPointerClick(const PointerEvent& event) {
-  if (interactable && shownInFrame < event.pressFrame) clicked();
+void Button::OnPointerClick(const PointerEvent&) {
+  if (interactable) clicked();
 }
 
 void Button::Dip(bool down) {

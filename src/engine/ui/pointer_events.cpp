@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/press_guard.h"
 #include "engine/ui/raycast.h"
+#include "engine/ui/settling.h"
 
 namespace engine::ui {
 namespace {
@@ -24,11 +25,14 @@ using Listeners = std::vector<Ref<Listener>>;
 
 struct Press {
   Vec2 origin;
+  Vec2 at;  ///< Where the finger was last.
   long frame = 0;
   Ref<SceneObject> target;
   Listeners<PointerListener> pressed;
   Listeners<DragListener> dragged;
   bool dragging = false;
+  bool lost =
+      false;  ///< Its target has not been what a press there reaches since it began: it will not click.
 };
 
 template <class Listener>
@@ -40,15 +44,26 @@ Listeners<Listener> EnabledListeners(Ref<SceneObject> object) {
   return listeners;
 }
 
+/// The nearest object on or above the graphic at the pixel that has an enabled `Listener`.
 template <class Listener>
-Ref<SceneObject> TargetAt(Vec2 pixel) {
+Ref<SceneObject> ListenerAt(Vec2 pixel) {
   const Ref<Graphic> hit = Raycast(pixel);
   for (Ref<Transform> node = hit ? &hit->Transform() : nullptr; node; node = node->Parent()) {
-    if (EnabledListeners<Listener>(node->Object()).empty()) continue;
-    const SceneObject& object = node->Object();
-    return IsInteractable(object) && !IsSettling(object) ? &node->Object() : nullptr;
+    if (!EnabledListeners<Listener>(node->Object()).empty()) return &node->Object();
   }
   return {};
+}
+
+/// The listener at the pixel, when its group and guards let it hear presses now, settled or not.
+template <class Listener>
+Ref<SceneObject> TargetAt(Vec2 pixel) {
+  const Ref<SceneObject> object = ListenerAt<Listener>(pixel);
+  return object && IsInteractable(*object) && !IsSettling(*object) ? object : nullptr;
+}
+
+bool TakesPresses(Ref<SceneObject> object) {
+  return std::ranges::all_of(EnabledListeners<PointerListener>(object),
+                             [](const auto& listener) { return listener->TakesPresses(); });
 }
 
 template <class Listener, class Handler, class Argument>
@@ -59,7 +74,7 @@ void Tell(const Listeners<Listener>& listeners, Handler handler, const Argument&
 }
 
 Press Begin(Vec2 pixel) {
-  Press press{pixel, time::FrameCount(), PressTargetAt(pixel)};
+  Press press{pixel, pixel, time::FrameCount(), PressTargetAt(pixel)};
   press.pressed = EnabledListeners<PointerListener>(press.target);
   press.dragged = EnabledListeners<DragListener>(TargetAt<DragListener>(pixel));
   Tell(press.pressed, &PointerListener::OnPointerDown, PointerEvent{pixel, press.frame});
@@ -83,7 +98,8 @@ void Move(Press& press, const PointerEvent& event) {
 }
 
 void End(const Press& press, const PointerEvent& event, bool cancelled) {
-  const bool clicked = !cancelled && !press.dragging && PressTargetAt(event.position) == press.target;
+  const bool clicked = !cancelled && !press.dragging && !press.lost &&
+                       TargetAt<PointerListener>(event.position) == press.target;
   Tell(press.pressed, &PointerListener::OnPointerUp, event);
   if (clicked) Tell(press.pressed, &PointerListener::OnPointerClick, event);
   if (press.dragging) Tell(press.dragged, &DragListener::OnDragEnd, event);
@@ -91,13 +107,27 @@ void End(const Press& press, const PointerEvent& event, bool cancelled) {
 
 }  // namespace
 
-Ref<SceneObject> PressTargetAt(Vec2 pixel) { return TargetAt<PointerListener>(pixel); }
+Ref<SceneObject> PressTargetAt(Vec2 pixel) {
+  const Ref<SceneObject> target = TargetAt<PointerListener>(pixel);
+  return target && detail::HasSettledAt(*target, pixel) ? target : nullptr;
+}
+
+bool IsSettlingAt(Vec2 pixel) {
+  const Ref<SceneObject> object = ListenerAt<PointerListener>(pixel);
+  return object && TakesPresses(object) &&
+         (!IsInteractable(*object) || IsSettling(*object) || !detail::HasSettledAt(*object, pixel));
+}
 
 void detail::DispatchPointerEvents() {
+  NoteTargets();
   auto& presses = Global<std::map<int, Press>>();
+  for (auto& [finger, press] : presses) {
+    if (press.target && !WasTargetAt(*press.target, press.at)) press.lost = true;
+  }
   for (const Touch& touch : input::Touches()) {
     Press& press = presses[touch.finger];
     if (touch.phase == TouchPhase::Began) press = Begin(touch.position);
+    press.at = touch.position;
     const PointerEvent event{touch.position, press.frame};
     if (touch.delta != Vec2()) Move(press, event);
     if (touch.IsLifted()) {

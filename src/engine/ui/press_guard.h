@@ -3,19 +3,17 @@
 #include <limits>
 
 #include "engine/scene/component.h"
+#include "engine/ui/settling.h"
 
 namespace engine {
 
-/// Marks the root of something that appears in front of the player, such as a pop-up's card. For
-/// `settleSeconds` of real time after it is shown, nothing on or below it takes a press: a finger that was
-/// already on its way to what lay there before is not spent on it. Presses that land there meanwhile are
-/// swallowed, not passed to what lies behind.
+/// Lets what is on or below its object settle again, for something that changes its meaning without being
+/// hidden, moved or uncovered, which every control settles after by itself (see `ui::kSettleSeconds`). For
+/// `settleSeconds` of real time after it is shown or reshown, nothing there takes a press, nor a drag.
+/// Presses that land there meanwhile are swallowed, not passed to what lies behind.
 class PressGuard final : public Component {
  public:
-  /// About a person's reaction time.
-  static constexpr double kReactionSeconds = 0.5;
-
-  double settleSeconds = kReactionSeconds;
+  double settleSeconds = ui::kSettleSeconds;
 
   /// Shown less than `settleSeconds` ago.
   bool IsSettling() const;

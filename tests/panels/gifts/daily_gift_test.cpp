@@ -34,7 +34,7 @@ class DailyGiftTest : public GameTest {
 
   /// The heading of today's card, or nothing when the step is over without a calendar.
   std::string Today() {
-    Wait(1.2);
+    Until([this] { return CanPress("Claim") || CanPress("Play"); });
     EXPECT_NE(CanPress("Claim"), CanPress("Play"));
     EXPECT_EQ(engine::time::Scale(), CanPress("Claim") ? 0 : 1);
     return IsVisible("Today") ? TextOf("Today") : "";
