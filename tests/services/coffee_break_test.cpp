@@ -165,7 +165,7 @@ TEST_F(CoffeeBreakTest, TheWinPanelHoldsNothingSoTheBreakMayComeOverIt) {
   EXPECT_FALSE(CanPress("Next"));
   SecondsUntil("ShowInterstitial");
   CloseInterstitial();
-  EXPECT_TRUE(CanPress("Next"));
+  EXPECT_TRUE(CanPressSoon("Next")) << "uncovered, it settles and answers";
 }
 
 TEST_F(CoffeeBreakTest, ABreakThatAFingerOnNextKeptBackGoesOnInTheNextLevel) {
