@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "platform/ads/house_ads.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ Services::Services(std::filesystem::path dataFolder, Settings launchSettings)
     : settings(std::move(launchSettings)),
       files(std::move(dataFolder)),
       preferences(files),
+      saving(files, preferences),
       network(settings, callbacks),
       remoteConfig(MakeRemoteBackend(settings, network), callbacks),
       analytics(std::make_unique<AnalyticsFile>(files)),
@@ -29,7 +31,11 @@ Services::Services(std::filesystem::path dataFolder, Settings launchSettings)
 }
 
 Services::~Services() {
-  Commit();
+  try {
+    saving.Commit(/*now=*/true);
+  } catch (const std::exception& error) {
+    engine::log::Error(error.what());
+  }
   current = nullptr;
 }
 
@@ -38,7 +44,7 @@ void Services::Poll() {
   callbacks.Deliver();
 }
 
-void Services::Commit() { preferences.Commit(); }
+void Services::Commit() { saving.Commit(); }
 
 Services& Current() {
   if (!current) throw std::logic_error("There are no platform services");

@@ -7,6 +7,7 @@
 #include "platform/callback_queue.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/preferences.h"
+#include "platform/data/saving.h"
 #include "platform/haptics.h"
 #include "platform/online/analytics.h"
 #include "platform/online/network.h"
@@ -25,6 +26,7 @@ class Services {
   const Settings settings;
   const DataFolder files;
   Preferences preferences;
+  Saving saving;
   CallbackQueue callbacks;
   Network network;
   RemoteConfig remoteConfig;
@@ -42,7 +44,7 @@ class Services {
   /// Delivers the answers that are due. No service calls back at any other time.
   void Poll();
 
-  /// Stores the frame's changes.
+  /// Stores the frame's changes, or keeps them for a later attempt.
   void Commit();
 };
 

@@ -105,6 +105,7 @@ void BuildBootstrapScene() {
   BuildConnectionPanel(
       Layer(canvas, "Connection", layout::kConnection).AddComponent<SDKNetworkFailedPanel>());
   AddToast(canvas);
+  AddSavingNotice(canvas);
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@ enum Order {
   kHud = 1,
   kCounters = 2,
   kCardFlight = 3,
+  /// Under the panels, so that it never hides what they ask of the player.
+  kSavingNotice = kCardFlight,
   kTutorialDimmer = 4,
   kTutorialWindow = 5,
   kPanels = 6,
@@ -36,6 +38,8 @@ inline constexpr Place kSettingsButton{{-85, -70}, {112, 112}, anchor::kTopRight
 inline constexpr Place kProgressBar{{0, -180}, {700, 90}, anchor::kTop};
 inline constexpr Place kLevelMap{{0, -276}, {440, 80}, anchor::kTop};
 inline constexpr float kColumnTop = 150;
+/// Over the town between the columns, where no control lies.
+inline constexpr Place kSavingNoticePlace{{0, -392}, {700, 128}, anchor::kTop};
 
 // From the bottom up, during a run.
 inline constexpr Place kUpgradeRow{{0, kBannerHeight + 132}, {1040, 230}, anchor::kBottom};

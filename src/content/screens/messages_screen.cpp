@@ -2,6 +2,7 @@
 
 #include "content/scenes/layout.h"
 #include "panels/hud/speech_balloon.h"
+#include "panels/uikit/saving_notice.h"
 #include "panels/uikit/toast_message.h"
 
 namespace content {
@@ -44,6 +45,19 @@ engine::Text& ToastLine(SceneObject& layer, float height) {
 void AddMessages(Stage& stage) {
   AddSpeechBalloon(Layer(stage.canvas, "Balloons", layout::kBalloon));
   AddToast(Layer(stage.canvas, "Toasts", layout::kToast));
+  AddSavingNotice(stage.canvas);
+}
+
+void AddSavingNotice(SceneObject& canvas) {
+  constexpr float kLine = 52;
+  SceneObject& area = SafeArea(Layer(canvas, "SavingNotices", layout::kSavingNotice));
+  const Vec2 size = layout::kSavingNoticePlace.size;
+  SceneObject& plate =
+      Picture(area, "SavingNotice", sprites::Pill(), layout::kSavingNoticePlace, palette::kNight).Object();
+  auto& notice = area.AddComponent<SavingNotice>();
+  notice.plate = plate;
+  Label(plate, "Headline", SavingNotice::kHeadline, 38, {{0, kLine / 2}, {size.x - 80, kLine}});
+  notice.reasonText = Label(plate, "Reason", "", 42, {{0, -kLine / 2}, {size.x - 80, kLine}});
 }
 
 }  // namespace content

@@ -37,14 +37,31 @@ RecordFile::RecordFile(const std::type_info& type, RecordOptions wanted) : optio
   dataPath = options.fileName + ".json";
 }
 
-bool RecordFile::Exists() const { return Files().Exists(dataPath); }
+bool RecordFile::Exists() const { return Pending() || OnDisk(); }
+
+bool RecordFile::OnDisk() const {
+  try {
+    if (Files().RestoreMissing(dataPath)) {
+      engine::log::Warning(fmt::format("{} is missing; its previous version takes its place", dataPath));
+    }
+  } catch (const platform::FileError& error) {
+    engine::log::Error(error.what());
+  }
+  return Files().Exists(dataPath);
+}
+
+const std::string* RecordFile::Pending() const {
+  return options.withPreferences ? platform::Current().saving.Pending(dataPath) : nullptr;
+}
 
 void RecordFile::Delete() const {
   Attempt([&] { Files().Remove(dataPath); });
 }
 
 void RecordFile::Read(const Parser& parse) const {
-  if (!options.resources) {
+  if (const std::string* text = Pending()) {
+    ParseText(*text, options.encrypted, parse);
+  } else if (!options.resources) {
     Attempt([&] { ReadFile(parse); });
   } else if (const auto asset = engine::resources::Load<engine::TextAsset>(options.fileName)) {
     ParseText(asset->text, options.encrypted, parse);
@@ -52,7 +69,15 @@ void RecordFile::Read(const Parser& parse) const {
 }
 
 bool RecordFile::Write(std::string_view json, const Parser& check) const {
-  const std::string text = options.encrypted ? DataManager::Encrypt(json) : std::string(json);
+  std::string text = options.encrypted ? DataManager::Encrypt(json) : std::string(json);
+  if (options.withPreferences) {
+    const std::string* pending = Pending();
+    if (pending ? *pending != text : !Holds(text)) {
+      platform::Current().saving.Put(dataPath, std::move(text), options.durability,
+                                     [file = *this, check] { file.ReadFile(check); });
+    }
+    return true;
+  }
   return Holds(text) || Attempt([&] {
            ReadFile(check);
            Files().ReplaceKeepingPrevious(dataPath, text, options.durability);
@@ -65,7 +90,7 @@ void RecordFile::ParseText(std::string_view text, bool encrypted, const Parser& 
 }
 
 void RecordFile::ReadFile(const Parser& parse) const {
-  while (Exists()) {
+  while (OnDisk()) {
     try {
       const std::string text = Files().Read(dataPath);
       // The store never writes an empty file; it is what a power cut leaves of an unsynced one.
@@ -75,13 +100,19 @@ void RecordFile::ReadFile(const Parser& parse) const {
     } catch (const std::runtime_error& damage) {
       engine::log::Error(fmt::format("{} is damaged and is set aside: {}", dataPath, damage.what()));
     }
-    Files().SetAside(dataPath);
+    try {
+      Files().SetAside(dataPath);
+    } catch (const platform::FileError& error) {
+      // Going on would start the player afresh, and the next save would be lost as well.
+      throw engine::LaunchError(fmt::format("{} can be neither read nor set aside ({}); move it out of {}",
+                                            dataPath, error.what(), Files().Path().string()));
+    }
   }
 }
 
 bool RecordFile::Holds(std::string_view text) const {
   try {
-    return Exists() && Files().Read(dataPath) == text;
+    return Files().Exists(dataPath) && Files().Read(dataPath) == text;
   } catch (const platform::FileError&) {
     return false;
   }

@@ -1,27 +1,15 @@
 #include "foundation/persistence/save_system_controller.h"
 
 #include "engine/core/global.h"
-#include "engine/engine.h"
 #include "foundation/persistence/data_manager.h"
 
 namespace SaveSystemController {
 namespace {
 
-constexpr int kFramesBetweenAttempts = 60;
+GameData& Save() { return engine::Global<GameData>(); }
 
-struct State : engine::Tracked {
-  State() { engine::Engine::Current().frameEnded.Add(this, &State::MakeUpForFailedWrite); }
-
-  void MakeUpForFailedWrite() {
-    if (unwritten && ++framesWaited % kFramesBetweenAttempts == 0) WriteData();
-  }
-
-  GameData gameSaveData;
-  bool unwritten = false;  ///< The file lacks something that the player has paid for.
-  int framesWaited = 0;
-};
-
-GameData& Save() { return engine::Global<State>().gameSaveData; }
+/// With the preferences, so that a wagon and what it cost are kept together or not at all.
+const BroventGames::RecordOptions kWithPreferences{.withPreferences = true};
 
 template <class T, class Key>
 std::shared_ptr<T> First(const std::vector<std::shared_ptr<T>>& records, Key T::*field, Key wanted) {
@@ -38,12 +26,11 @@ std::shared_ptr<CollectionRoomData> FindRoom(int roomID) {
 void Init() { ReadData(); }
 
 void ReadData() {
-  if (engine::Global<State>().unwritten) return;
-  const auto stored = DataManager::ReadJson<GameData>();
+  const auto stored = DataManager::ReadJson<GameData>(kWithPreferences);
   Save() = stored && !stored->empty() ? stored->front() : GameData();
 }
 
-void WriteData() { engine::Global<State>().unwritten = !DataManager::WriteJson(Save(), /*append=*/false); }
+void WriteData() { DataManager::WriteJson(Save(), /*append=*/false, kWithPreferences); }
 
 std::shared_ptr<CollectionSaveData> GetCollectionData(int roomID, int collectionSiblingIndex) {
   const auto room = FindRoom(roomID);

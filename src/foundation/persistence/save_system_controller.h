@@ -12,11 +12,11 @@ namespace SaveSystemController {
 
 void Init();
 
-/// Replaces the live save by the stored one, or by a new one. Writes nothing. A live save that could not be
-/// written stays.
+/// Replaces the live save by the stored one, or by a new one. Writes nothing. A save that is still waiting
+/// to be written counts as stored.
 void ReadData();
 
-/// A write that fails is tried again every second.
+/// At the end of the frame, together with the preferences (see `platform::Saving`).
 void WriteData();
 
 std::shared_ptr<CollectionSaveData> GetCollectionData(int roomID, int collectionSiblingIndex);

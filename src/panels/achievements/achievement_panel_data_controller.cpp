@@ -6,13 +6,21 @@
 #include "foundation/persistence/data_manager.h"
 #include "foundation/state/action_manager.h"
 
+namespace {
+
+/// A claim and the gems that it paid are kept together or not at all.
+const BroventGames::RecordOptions kWithPreferences{
+    .fileName = {}, .durability = platform::Durability::Unsynced, .withPreferences = true};
+
+}  // namespace
+
 void AchievementPanelDataController::OnCreate() {
   using Self = AchievementPanelDataController;
   ActionManager::OnAchievementPanelDataUpdated.Add(this, &Self::WriteData);
   ActionManager::GetAchievementElementSaveData.Set(this, &Self::GetAchievementElementSaveData);
   ActionManager::ActivateAchievement.Set(this, &Self::ActivateAchievement);
 
-  const auto stored = DataManager::ReadJson<AchievementPanelSaveData>();
+  const auto stored = DataManager::ReadJson<AchievementPanelSaveData>(kWithPreferences);
   if (stored && !stored->empty()) achievementSaveData = stored->front();
   writtenClaims = Claims();
 }
@@ -47,8 +55,7 @@ std::vector<AchievementPanelDataController::Claim> AchievementPanelDataControlle
 
 void AchievementPanelDataController::Flush() {
   if (!std::exchange(unwritten, false)) return;
-  DataManager::WriteJson(achievementSaveData, /*append=*/false,
-                         {.fileName = {}, .durability = platform::Durability::Unsynced});
+  DataManager::WriteJson(achievementSaveData, /*append=*/false, kWithPreferences);
   writtenClaims = Claims();
   sinceWritten = 0;
 }

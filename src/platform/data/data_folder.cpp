@@ -22,8 +22,13 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kLockName = "lock";
 
+constexpr std::string_view kRoomCheckName = "room-check";
+
+/// As much as a save and its neighbours take, so that a disk on which it fits has room to go on with.
+constexpr std::size_t kRoomToGoOn = 64 * 1024;
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
-  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(code)));
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(code)), code);
 }
 
 std::optional<std::string> NotAFile(mode_t mode) {
@@ -75,15 +80,6 @@ class OpenFile {
     if (durability == Durability::Synced && fsync(descriptor) != 0) Fail("sync", path);
   }
 
-  /// False when another holds the lock.
-  bool TryLock() const {
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK) Fail("lock", path);
-    return false;
-  }
-
-  int Release() { return std::exchange(descriptor, -1); }
-
  private:
   fs::path path;
   int descriptor;
@@ -109,10 +105,36 @@ void Duplicate(const fs::path& from, const fs::path& to) {
   if (!fs::copy_file(from, to, error)) Fail("keep a copy of", from, error.value());
 }
 
+fs::path Temporary(const fs::path& path) { return Suffixed(path, ".tmp"); }
+
 fs::path WriteTemporary(const fs::path& path, std::string_view text, Durability durability) {
-  fs::path temporary = Suffixed(path, ".tmp");
-  OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).Write(text, durability);
+  fs::path temporary = Temporary(path);
+  try {
+    OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).Write(text, durability);
+  } catch (const FileError&) {
+    // What was written of it would only take room.
+    unlink(temporary.c_str());
+    throw;
+  }
   return temporary;
+}
+
+/// The lock, or -1 where the folder cannot be written and the lock file is missing: then no game can change
+/// it either.
+int OpenLock(const fs::path& path) {
+  int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0 && (errno == EROFS || errno == EACCES)) {
+    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return -1;
+  }
+  if (descriptor < 0) Fail("open", path);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
+  const int code = errno;
+  close(descriptor);
+  if (code != EWOULDBLOCK) Fail("lock", path, code);
+  throw engine::LaunchError(
+      fmt::format("Another running game uses the data folder {}; close it, or name another with --data-dir",
+                  path.parent_path().string()));
 }
 
 }  // namespace
@@ -149,20 +171,15 @@ DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) Fail("create", folder, error.value());
-    if (access(folder.c_str(), W_OK) != 0) Fail("write to", folder);
-    OpenFile file(folder / kLockName, O_RDWR | O_CREAT);
-    if (!file.TryLock()) {
-      throw engine::LaunchError(fmt::format(
-          "Another running game uses the data folder {}; close it, or name another with --data-dir",
-          folder.string()));
-    }
-    lock = file.Release();
+    lock = OpenLock(folder / kLockName);
   } catch (const FileError& error) {
     throw engine::LaunchError(fmt::format("{}; name a writable data folder with --data-dir", error.what()));
   }
 }
 
-DataFolder::~DataFolder() { close(lock); }
+DataFolder::~DataFolder() {
+  if (lock >= 0) close(lock);
+}
 
 bool DataFolder::Exists(std::string_view name) const { return IsThere(folder / name); }
 
@@ -174,13 +191,37 @@ void DataFolder::Replace(std::string_view name, std::string_view text, Durabilit
 
 void DataFolder::ReplaceKeepingPrevious(std::string_view name, std::string_view text,
                                         Durability durability) const {
+  Stage(name, text, durability);
+  InstallKeepingPrevious(name);
+}
+
+void DataFolder::Stage(std::string_view name, std::string_view text, Durability durability) const {
+  WriteTemporary(folder / name, text, durability);
+}
+
+void DataFolder::InstallKeepingPrevious(std::string_view name) const {
   const fs::path path = folder / name;
-  const fs::path temporary = WriteTemporary(path, text, durability);
   if (IsThere(path)) {
     Delete(Previous(path));
     Duplicate(path, Previous(path));
   }
-  Rename(temporary, path);
+  Rename(Temporary(path), path);
+}
+
+void DataFolder::Discard(std::string_view name) const noexcept { unlink(Temporary(folder / name).c_str()); }
+
+bool DataFolder::RestoreMissing(std::string_view name) const {
+  const fs::path path = folder / name;
+  if (IsThere(path) || !IsThere(Previous(path))) return false;
+  // A copy of its own, since a file that is changed in place would change the previous version with it.
+  Replace(name, ReadWholeFile(Previous(path)), Durability::Synced);
+  return true;
+}
+
+void DataFolder::CheckRoom() const {
+  const fs::path path = folder / kRoomCheckName;
+  WriteTemporary(path, std::string(kRoomToGoOn, '\0'), Durability::Unsynced);
+  Delete(Temporary(path));
 }
 
 void DataFolder::ReplacePrevious(std::string_view name, std::string_view text) const {

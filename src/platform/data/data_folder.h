@@ -11,7 +11,12 @@ namespace platform {
 
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), code(code) {}
+
+  int Code() const { return code; }  ///< The system's `errno`, or 0 when it is not the system's own.
+
+ private:
+  int code;
 };
 
 /// A file that is there but is not one to read: a folder, a device, or one larger than its reader takes.
@@ -47,7 +52,8 @@ enum class Durability {
 /// files in it. What fails throws `FileError` and leaves the old data as it was.
 class DataFolder {
  public:
-  /// Creates it when it is missing. Throws `LaunchError` when it is unwritable or another game holds it.
+  /// Creates it when it is missing. A folder that cannot be written is used as it stands, since the game
+  /// can still show what it holds. Throws `LaunchError` when it cannot be made or another game holds it.
   explicit DataFolder(std::filesystem::path folder);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
@@ -63,6 +69,22 @@ class DataFolder {
 
   /// The same, and the old text stays as the file's previous version, NAME.previous.
   void ReplaceKeepingPrevious(std::string_view name, std::string_view text, Durability durability) const;
+
+  /// The first half of a replacement: writes the new text beside the file, as NAME.tmp.
+  void Stage(std::string_view name, std::string_view text, Durability durability) const;
+
+  /// The second half: the staged text takes the file's place, and the old one becomes its previous version.
+  void InstallKeepingPrevious(std::string_view name) const;
+
+  /// Forgets a staged text. Never throws.
+  void Discard(std::string_view name) const noexcept;
+
+  /// Where the file is missing but its previous version is there, brings a copy of that back. True when it
+  /// did so.
+  bool RestoreMissing(std::string_view name) const;
+
+  /// Throws when the folder has no room for a few writes, or cannot be written at all.
+  void CheckRoom() const;
 
   /// For a file that is changed in place, and whose owner keeps the previous version.
   void ReplacePrevious(std::string_view name, std::string_view text) const;

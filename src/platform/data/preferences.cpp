@@ -34,6 +34,13 @@ Preferences::Preferences(const DataFolder& folder) : folder(folder) {
 Preferences::~Preferences() { KeepAsPrevious(); }
 
 void Preferences::Load() {
+  if (!folder.Exists(kFileName) && folder.Exists(kLogName)) {
+    // A log is no use without its store, and would damage another one.
+    folder.SetAside(kLogName);
+  }
+  if (folder.RestoreMissing(kFileName)) {
+    engine::log::Warning(fmt::format("{} is missing; its previous version takes its place", kFileName));
+  }
   while (folder.Exists(kFileName)) {
     try {
       if (std::error_code unknown; std::filesystem::file_size(folder.Path() / kFileName, unknown) == 0) {
@@ -102,15 +109,21 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Commit() {
-  if (changedKeys.empty()) return;
+  const bool wasFailing = failing;
   try {
-    File().Store(changedKeys, values);
-    changedKeys.clear();
-    failing = false;
+    Store();
   } catch (const FileError& error) {
     // It is tried again every frame; one line is enough.
-    if (!std::exchange(failing, true)) engine::log::Error(error.what());
+    if (!wasFailing) engine::log::Error(error.what());
   }
+}
+
+void Preferences::Store() {
+  if (changedKeys.empty()) return;
+  failing = true;
+  File().Store(changedKeys, values);
+  changedKeys.clear();
+  failing = false;
 }
 
 }  // namespace platform

@@ -19,9 +19,9 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 /// A key that is missing, or holds another type, reads as the fallback.
 class Preferences {
  public:
-  /// A damaged store is set aside for its previous version, which is the one of the last launch or quit, or
-  /// for an empty one. Throws `LaunchError` when a store is there but cannot be opened. The folder outlives
-  /// this.
+  /// A damaged or missing store gives way to its previous version, which is the one of the last launch or
+  /// quit; only where there is none does a new one begin. Throws `LaunchError` when a store is there but
+  /// cannot be opened. The folder outlives this.
   explicit Preferences(const DataFolder& folder);
   ~Preferences();
 
@@ -41,6 +41,11 @@ class Preferences {
   /// Stores all changes as one transaction; without any it does nothing. After a failure, which is logged,
   /// the old data stands and the changes wait for the next call.
   void Commit();
+
+  /// The same, but a failure throws `FileError` and is not logged.
+  void Store();
+
+  bool HasChanges() const { return !changedKeys.empty(); }
 
  private:
   void Set(std::string_view key, PreferenceValue value);

@@ -1,5 +1,7 @@
 #include "platform/data/preferences_file.h"
 
+#include <cerrno>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -113,7 +115,14 @@ void PreferencesFile::Check(int result) {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw DamagedPreferences(message);
   }
-  throw FileError(message);
+  switch (result & 0xff) {
+    case SQLITE_FULL:
+      throw FileError(message, ENOSPC);
+    case SQLITE_READONLY:
+      throw FileError(message, EROFS);
+    default:
+      throw FileError(message, sqlite3_system_errno(database.get()));
+  }
 }
 
 }  // namespace platform

@@ -10,7 +10,11 @@ class SaveSystemTest : public PlatformTest {
  protected:
   SaveSystemTest() { Init(); }
 
-  std::string File() { return platform::Json::Parse(services.files.Read("GameData.json")).Dump(); }
+  /// As it stands at the end of the frame.
+  std::string File() {
+    services.Commit();
+    return platform::Json::Parse(services.files.Read("GameData.json")).Dump();
+  }
   bool FileHas(std::string_view text) { return File().find(text) != std::string::npos; }
   static auto Train() { return GetLocomotiveSaveData(PoolType::Locomotive, 0); }
 };
@@ -20,6 +24,7 @@ TEST_F(SaveSystemTest, ANewPlayerHasOneWagonAndNoFileUntilTheFirstChange) {
   EXPECT_FALSE(GetLocomotiveSaveData(PoolType::Locomotive, 1));
   EXPECT_FALSE(GetInventorySaveData(InventoryElementType::Damage));
   RemoveCollectionData(0, std::make_shared<CollectionSaveData>());
+  services.Commit();
   EXPECT_FALSE(services.files.Exists("GameData.json"));
 
   AddInventorySaveData(InventoryElementType::DropBomb, 2);
