@@ -199,13 +199,24 @@ void DataFolder::Stage(std::string_view name, std::string_view text, Durability 
   WriteTemporary(folder / name, text, durability);
 }
 
-void DataFolder::InstallKeepingPrevious(std::string_view name) const {
+bool DataFolder::InstallKeepingPrevious(std::string_view name) const {
   const fs::path path = folder / name;
-  if (IsThere(path)) {
+  const bool hadOld = IsThere(path);
+  if (hadOld) {
     Delete(Previous(path));
     Duplicate(path, Previous(path));
   }
   Rename(Temporary(path), path);
+  return hadOld;
+}
+
+void DataFolder::Uninstall(std::string_view name, bool hadOld) const {
+  const fs::path path = folder / name;
+  if (hadOld) {
+    Rename(Previous(path), path);
+  } else {
+    Delete(path);
+  }
 }
 
 void DataFolder::Discard(std::string_view name) const noexcept { unlink(Temporary(folder / name).c_str()); }

@@ -74,7 +74,12 @@ class DataFolder {
   void Stage(std::string_view name, std::string_view text, Durability durability) const;
 
   /// The second half: the staged text takes the file's place, and the old one becomes its previous version.
-  void InstallKeepingPrevious(std::string_view name) const;
+  /// True when there was an old one.
+  bool InstallKeepingPrevious(std::string_view name) const;
+
+  /// Undoes the last installation: the previous version takes the file's place again, or, where there was
+  /// no old file, the file goes.
+  void Uninstall(std::string_view name, bool hadOld) const;
 
   /// Forgets a staged text. Never throws.
   void Discard(std::string_view name) const noexcept;

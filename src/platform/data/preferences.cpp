@@ -1,5 +1,6 @@
 #include "platform/data/preferences.h"
 
+#include <cerrno>
 #include <utility>
 
 #include <fmt/format.h>
@@ -55,6 +56,12 @@ void Preferences::Load() {
       file.reset();
       if (folder.Exists(kLogName)) folder.SetAside(kLogName);
       folder.SetAside(kFileName);
+    } catch (const FileError& error) {
+      if (error.Code() != EROFS && error.Code() != EACCES && error.Code() != EPERM) throw;
+      // The game shows what the store holds and cannot save; the first commit that can opens it anew.
+      file.reset();
+      values = PreferencesFile::LoadReadOnly(folder.Path() / kFileName);
+      return;
     }
   }
 }

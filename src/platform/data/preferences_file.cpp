@@ -58,6 +58,27 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& path) {
   commit = Prepare("COMMIT");
 }
 
+PreferencesFile::PreferencesFile(const std::filesystem::path& path, ReadOnly) {
+  // Unchangeable: no lock, no log and no journal to make, none of which a read-only folder allows.
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02x}", c);
+    } else {
+      uri += c;
+    }
+  }
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2((uri + "?immutable=1").c_str(), &opened,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  database.reset(opened);
+  Check(result);
+}
+
+PreferenceMap PreferencesFile::LoadReadOnly(const std::filesystem::path& path) {
+  return PreferencesFile(path, ReadOnly{}).Load();
+}
+
 PreferenceMap PreferencesFile::Load() {
   if (const Statement check = Prepare("PRAGMA quick_check");
       Step(check) && ColumnText(check.get(), 0) != "ok") {
@@ -121,7 +142,10 @@ void PreferencesFile::Check(int result) {
     case SQLITE_READONLY:
       throw FileError(message, EROFS);
     default:
-      throw FileError(message, sqlite3_system_errno(database.get()));
+      // A store that could only be opened for reading fails on its first lock, with no helpful code.
+      throw FileError(message, sqlite3_db_readonly(database.get(), "main") == 1
+                                   ? EROFS
+                                   : sqlite3_system_errno(database.get()));
   }
 }
 

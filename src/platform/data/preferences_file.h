@@ -23,7 +23,15 @@ class PreferencesFile {
  public:
   explicit PreferencesFile(const std::filesystem::path& path);
 
+ private:
+  struct ReadOnly {};
+  PreferencesFile(const std::filesystem::path& path, ReadOnly);
+
+ public:
   PreferenceMap Load();
+
+  /// What a store holds that cannot be opened for writing, as in a read-only folder. Its log is not read.
+  static PreferenceMap LoadReadOnly(const std::filesystem::path& path);
 
   /// The bytes of a file that holds all that has been stored.
   std::string Image();

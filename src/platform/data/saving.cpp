@@ -83,6 +83,7 @@ bool Saving::Attempt() {
   }
 
   std::vector<std::string_view> staged;
+  std::vector<std::pair<std::string_view, bool>> installed;  // With whether there was an old file.
   std::string_view current = kPreferences;
   try {
     for (const auto& [name, write] : pending) {
@@ -91,29 +92,32 @@ bool Saving::Attempt() {
       folder.Stage(name, write.text, write.durability);
       staged.push_back(name);
     }
+    // The files go first, so that a death before the preferences leaves them ahead, which costs the
+    // player nothing, and never behind.
+    for (const std::string_view name : staged) {
+      current = name;
+      installed.emplace_back(name, folder.InstallKeepingPrevious(name));
+    }
     current = kPreferences;
     preferences.Store();
   } catch (const FileError& error) {
-    for (const std::string_view name : staged) folder.Discard(name);
     Failed(current, error);
+    for (const std::string_view name : staged) folder.Discard(name);
+    for (const auto& [name, hadOld] : installed) Uninstall(name, hadOld);
     return false;
   }
+  for (const std::string_view name : staged) pending.erase(pending.find(name));
+  Succeeded();
+  return true;
+}
 
-  // The preferences have moved on, so each file is put in place as well as it can be.
-  bool installed = true;
-  for (const std::string_view name : staged) {
-    try {
-      folder.InstallKeepingPrevious(name);
-    } catch (const FileError& error) {
-      folder.Discard(name);
-      Failed(name, error);
-      installed = false;
-      continue;
-    }
-    pending.erase(pending.find(name));
+void Saving::Uninstall(std::string_view name, bool hadOld) {
+  try {
+    folder.Uninstall(name, hadOld);
+  } catch (const FileError& error) {
+    // It stays ahead of the preferences, and is written again with them.
+    Failed(name, error);
   }
-  if (installed) Succeeded();
-  return installed;
 }
 
 void Saving::Failed(std::string_view name, const FileError& error) {

@@ -21,9 +21,9 @@ enum class SaveProblem {
 
 /// Stores what each frame changed: the record files given to it and the preferences, all of them or none,
 /// so that what one act changed (the money paid and the wagon bought) is never kept in half. The new files
-/// are written beside the old ones first, then the preferences are committed, and only then do the files
-/// take their places. While that fails everything waits in memory, is tried again twice a second, and each
-/// file's spell of failures is logged once.
+/// are written beside the old ones first and then take their places, and the preferences are committed
+/// last; should that fail, the files go back to their previous versions. While saving fails everything
+/// waits in memory, is tried again twice a second, and each file's spell of failures is logged once.
 class Saving {
  public:
   /// Tries the folder at once, so that a launch on a full or read-only one is told. Both outlive this.
@@ -50,6 +50,7 @@ class Saving {
 
   /// False when anything failed.
   bool Attempt();
+  void Uninstall(std::string_view name, bool hadOld);
   void Failed(std::string_view name, const FileError& error);
   void Succeeded();
 
