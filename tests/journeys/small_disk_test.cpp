@@ -132,16 +132,19 @@ TEST_P(SmallDiskJourney, WhatIsWonAndBoughtMeanwhileIsKeptWholeOrNotAtAll) {
       Quit();
       // Closing the preferences gave back the room of their log.
       if (trouble == Trouble::DeviceFull) disk.Fill();
-      // The game starts, and says at once that it cannot save.
+      // The game starts, shows the old progress, and says at once that it cannot save.
       Launch();
       EXPECT_EQ(Notice(), notice);
       StartTheRun();
       EXPECT_EQ(Progress::Now(), before);
-      Quit();
       mend(disk);
+      Wait(1);
+      EXPECT_EQ(Notice(), "");
+      const Progress atQuit = Progress::Now();
+      Quit();
       Launch();
       StartTheRun();
-      EXPECT_EQ(Progress::Now(), before);
+      EXPECT_EQ(Progress::Now(), atQuit);
     }
     EXPECT_EQ(Notice(), "");
     // Once a spell, not at every attempt.

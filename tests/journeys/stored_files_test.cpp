@@ -175,6 +175,48 @@ TEST_F(StoredFiles, OnAFullDiskTheGameStartsAndTheOldProgressStands) {
   EXPECT_FALSE(log.Contains("set aside"));
 }
 
+TEST_F(StoredFiles, AMissingFileIsTakenFromItsPreviousVersionWhichStaysAsItIs) {
+  for (const std::string name : {"preferences.db", "GameData.json", "AchievementPanelSaveData.json"}) {
+    SCOPED_TRACE(name);
+    RestoreFrom(sound.Path());
+    const fs::path previous = DataFolder() / (name + ".previous");
+    const std::string kept = ReadWholeFile(previous);
+    fs::remove(DataFolder() / name);
+    Launch();
+    const Holdings now = Holdings::Now();
+    EXPECT_EQ(now.level, owned.level);
+    EXPECT_EQ(now.gems, owned.gems);
+    EXPECT_GT(now.trainWorth, owned.trainWorth / 2);
+    EXPECT_TRUE(log.Contains(name + " is missing; its previous version takes its place"));
+    Quit();
+    if (name == "preferences.db") {
+      // Its previous version is the store of the last quit, which is the one brought back.
+      fs::remove(DataFolder() / name);
+      Launch();
+      EXPECT_EQ(Holdings::Now().level, owned.level);
+      Quit();
+    } else {
+      EXPECT_EQ(ReadWholeFile(previous), kept);
+    }
+  }
+}
+
+TEST_F(StoredFiles, ARecordThatCanBeNeitherReadNorSetAsideStopsTheLaunch) {
+  for (const std::string name : {"GameData.json", "AchievementPanelSaveData.json"}) {
+    SCOPED_TRACE(name);
+    RestoreFrom(sound.Path());
+    fs::remove(DataFolder() / name);
+    fs::create_directory(DataFolder() / name);
+    const int damaged = log.Count("is damaged");
+    EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<engine::LaunchError>(
+                                       testing::HasSubstr(name + " can be neither read")));
+    // By those that asked for it within the frame, and not again in every frame after.
+    EXPECT_LE(log.Count("is damaged"), damaged + 3);
+    Quit();
+    fs::remove(DataFolder() / name);
+  }
+}
+
 using FailingWrites = JourneyTest;
 
 TEST_F(FailingWrites, WhatWasBoughtMeanwhileOutlastsTheLevelAndIsStoredOnceThereIsRoom) {
