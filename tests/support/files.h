@@ -14,9 +14,9 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view text) 
 /// While this lives no file can grow beyond a few bytes, so writes break off half done.
 class FullDisk {
  public:
-  FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t bytes = 4) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{4, usual.rlim_max};
+    const rlimit tight{bytes, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tight);
   }
 
