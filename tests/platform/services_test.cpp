@@ -72,8 +72,9 @@ TEST_F(EmbeddedServices, EventsAndNoticesBecomeLinesAndAFullDiskIsOnlyLogged) {
   {
     const FullDisk full;
     services.analytics->LogEvent("lost", {});
+    services.analytics->LogEvent("lost too", {});
   }
-  EXPECT_TRUE(log.Contains("analytics.jsonl"));
+  EXPECT_EQ(log.Count("analytics.jsonl"), 1);
   EXPECT_EQ(services.files.Read("analytics.jsonl"),
             R"({"name":"hit","parameters":[{"name":"level","value":3},{"name":"value","value":0.5},)"
             R"({"name":"level","value":"3"}]})"

@@ -1,5 +1,7 @@
 #include "platform/online/analytics.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/json.h"
@@ -15,8 +17,9 @@ void AnalyticsFile::LogEvent(std::string_view name, const AnalyticsParameters& p
   const Json event = Json::Object{{"name", std::string(name)}, {"parameters", std::move(list)}};
   try {
     folder.Append(kFileName, event.Dump() + '\n', kSizeLimit);
+    failing = false;
   } catch (const FileError& error) {
-    engine::log::Error(error.what());
+    if (!std::exchange(failing, true)) engine::log::Error(error.what());
   }
 }
 

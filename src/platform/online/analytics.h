@@ -34,10 +34,12 @@ class AnalyticsFile final : public Analytics {
 
   explicit AnalyticsFile(const DataFolder& folder) : folder(folder) {}
 
+  /// A line that cannot be written is lost; each spell of failures is logged once.
   void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override;
 
  private:
   const DataFolder& folder;
+  bool failing = false;
 };
 
 }  // namespace platform
