@@ -2,6 +2,8 @@
 
 #include <fmt/ostream.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycast.h"
 #include "foundation/persistence/save_system_controller.h"
 #include "foundation/state/pref_manager.h"
 #include "gameplay/upgrades/add_wagon_increment_button.h"
@@ -119,6 +121,8 @@ TEST_P(SmallDiskJourney, WhatIsWonAndBoughtMeanwhileIsKeptWholeOrNotAtAll) {
     EXPECT_EQ(meanwhile.holdings.level, before.holdings.level + 2);
     EXPECT_EQ(meanwhile.addWagonLevel, before.addWagonLevel + 2);
     EXPECT_EQ(Notice(), notice);
+    // A tap on the notice reaches the town below.
+    EXPECT_FALSE(engine::ui::Raycast(engine::ui::ScreenRect(Find("SavingNotice").RectTransform()).Center()));
 
     if (ending == Ending::InPlay) {
       mend(disk);
