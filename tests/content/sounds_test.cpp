@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/loudness.h"
 #include "engine/audio/mixer.h"
 #include "foundation/framework/pool_manager.h"
 #include "gameplay/buildings/building_controller.h"
@@ -16,6 +17,7 @@
 namespace {
 
 namespace sounds = content::sounds;
+namespace loudness = engine::audio::loudness;
 using engine::AudioClip;
 using engine::AudioOutput;
 
@@ -32,40 +34,23 @@ std::vector<sounds::Clip> Plain(const sounds::Clip& clip) {
   return {clip->Takes().begin(), clip->Takes().end()};
 }
 
+/// As the device plays a mono mix: the same on both of its channels.
+loudness::Recording Heard(std::span<const float> samples) {
+  return {.sampleRate = AudioClip::kSampleRate, .channels = {samples, samples}};
+}
+
 /// The share of a sound's energy that lies between two frequencies.
-float ShareBetween(std::span<const float> samples, double low, double high) {
-  std::size_t size = 1;
-  while (size < samples.size()) size *= 2;
-  std::vector<std::complex<double>> bins(samples.begin(), samples.end());
-  bins.resize(size);
-  // An iterative radix-2 transform.
-  for (std::size_t i = 1, j = 0; i < size; ++i) {
-    std::size_t bit = size >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(bins[i], bins[j]);
-  }
-  for (std::size_t length = 2; length <= size; length *= 2) {
-    const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
-    for (std::size_t start = 0; start < size; start += length) {
-      std::complex<double> w = 1;
-      for (std::size_t k = 0; k < length / 2; ++k, w *= turn) {
-        const auto even = bins[start + k];
-        const auto odd = bins[start + k + length / 2] * w;
-        bins[start + k] = even + odd;
-        bins[start + k + length / 2] = even - odd;
-      }
-    }
-  }
-  double inside = 0;
-  double all = 0;
-  for (std::size_t k = 1; k < size / 2; ++k) {
-    const double frequency = static_cast<double>(k) * kRate / static_cast<double>(size);
-    const double energy = std::norm(bins[k]);
-    all += energy;
-    if (frequency >= low && frequency <= high) inside += energy;
-  }
-  return static_cast<float>(inside / all);
+double ShareBetween(std::span<const float> samples, double low, double high) {
+  const std::array edges{low, high};
+  return loudness::BandShares(Heard(samples), edges)[1];
+}
+
+/// The loudest 400 ms of a clip played at `volume`, as a listener hears it.
+loudness::Lufs Loudest(const sounds::Clip& clip, float volume = 1) {
+  std::vector<float> samples(clip->Samples().begin(), clip->Samples().end());
+  samples.resize(std::max(samples.size(), static_cast<std::size_t>(kRate)));
+  for (float& sample : samples) sample *= volume * clip->Gain();
+  return loudness::LoudestBlock(Heard(samples));
 }
 
 /// Adds up what the mixer asks for as a device would play it: each voice at the gain that it was last given,
@@ -151,11 +136,12 @@ TEST(Sounds, EffectsLeaveHeadroomAndBeginAndEndInSilence) {
     for (const auto& clip : Plain(sound)) {
       SCOPED_TRACE(clip->Name());
       const std::span<const float> samples = clip->Samples();
+      // None is loud enough alone to be turned down.
       EXPECT_GT(Peak(samples), 0.1f);
-      EXPECT_LT(Peak(samples), 0.5f);
+      EXPECT_LT(Peak(samples) * clip->Gain(), engine::audio::detail::Mixer::kHeadroom);
       EXPECT_LT(std::max(Peak(samples.first(2)), Peak(samples.last(2))), 0.005f);
       EXPECT_NEAR(std::reduce(samples.begin(), samples.end()) / std::ssize(samples), 0, 0.005f);
-      EXPECT_NEAR(clip->PeakAfter(0), Peak(samples), 1e-6f);
+      EXPECT_NEAR(clip->PeakBetween(0, clip->Length()), Peak(samples), 1e-6f);
     }
   }
 }
@@ -186,10 +172,30 @@ TEST(Sounds, EachIsMadeOnceAndTheCommonestComeInSeveralTakes) {
   EXPECT_LT(latest - earliest, 0.02);
 }
 
-TEST(Sounds, AnExplosionCarriesOnAPhonesSpeaker) {
-  for (const auto& take : Plain(sounds::Explosion())) {
-    SCOPED_TRACE(take->Name());
-    EXPECT_GT(ShareBetween(take->Samples(), 200, 800), 0.3f);
+/// What a phone's small speaker plays of a sound: little below 200 Hz.
+loudness::Lufs OnAPhone(const sounds::Clip& clip, float volume = 1) {
+  return Loudest(clip, volume) + 10 * std::log10(ShareBetween(clip->Samples(), 200, 20000));
+}
+
+TEST(Sounds, ABombStandsOutFromTheGunsOnAPhonesSpeaker) {
+  for (const auto& bomb : Plain(sounds::Explosion())) {
+    for (const auto& shot : Plain(sounds::Shot())) {
+      SCOPED_TRACE(bomb->Name() + " against " + shot->Name());
+      EXPECT_GT(ShareBetween(bomb->Samples(), 200, 800), 0.5);
+      EXPECT_GT(OnAPhone(bomb), OnAPhone(shot) + 3);
+    }
+  }
+}
+
+TEST(Sounds, ACollapseIsClearlyLouderThanAShotAndCracksWhereAPhoneIsClear) {
+  constexpr float kSmallestCollapse = 0.85f;  // The volume at which a single piece falls.
+  for (const auto& crumble : Plain(sounds::Crumble())) {
+    SCOPED_TRACE(crumble->Name());
+    EXPECT_GT(ShareBetween(crumble->Samples(), 1000, 5000), 0.5);
+    for (const auto& shot : Plain(sounds::Shot())) {
+      EXPECT_GT(Loudest(crumble, kSmallestCollapse), Loudest(shot) + 3) << shot->Name();
+      EXPECT_LT(ShareBetween(shot->Samples(), 1000, 5000), 0.2) << shot->Name();
+    }
   }
 }
 

@@ -46,6 +46,12 @@ class DeviceOutput final : public AudioOutput {
     alGenSources(kVoices, sources.data());
     spares.resize(kVoices);
     alGenSources(kVoices, spares.data());
+    // A source is held to a gain of 1 unless told otherwise, where the library allows more.
+    if (alIsExtensionPresent("AL_SOFT_gain_clamp_ex")) {
+      const ALfloat most = alGetFloat(AL_GAIN_LIMIT_SOFT);
+      for (const ALuint source : sources) alSourcef(source, AL_MAX_GAIN, most);
+      for (const ALuint source : spares) alSourcef(source, AL_MAX_GAIN, most);
+    }
   }
 
   ~DeviceOutput() override {

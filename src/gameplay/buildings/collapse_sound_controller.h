@@ -15,8 +15,8 @@ class CollapseSoundController final : public engine::Component {
  public:
   std::shared_ptr<const engine::AudioClip> clip;
   int copies = 2;
-  float quietest = 0.35f;  ///< The volume of a single piece's fall.
-  float loudest = 0.7f;    ///< The volume from `piecesForLoudest` on.
+  float quietest = 0.85f;  ///< The volume of a single piece's fall.
+  float loudest = 1;       ///< The volume from `piecesForLoudest` on.
   int piecesForLoudest = 40;
   float pitchSpread = 0.12f;  ///< Either way of 1.
 
