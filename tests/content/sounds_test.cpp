@@ -214,13 +214,49 @@ TEST(Sounds, MusicLoopsWithoutAClick) {
   }
 }
 
-using Battle = TrainTest;
+class Battle : public TrainTest {
+ protected:
+  /// Wagons of every level up to `highest`, the highest first.
+  static Levels Train(int count, int highest = 6) {
+    Levels levels;
+    for (int i = 0; i < count; ++i) levels.push_back((count - 1 - i) * (highest + 1) / count);
+    return levels;
+  }
+
+  /// Launches into the menu of level 21 with that train, and listens from then on.
+  Tape& Open(const Levels& train) {
+    SaveTrain(train);
+    setup.prefs["Level"] = 21;
+    SkipIntroductions();
+    Launch();
+    auto output = std::make_unique<Tape>([this] { return Elapsed(); });
+    Tape& tape = *output;
+    engine::audio::SetOutput(std::move(output));
+    return tape;
+  }
+
+  /// Presses Play and fights for that long, tapping the town as a keen player does.
+  void Fight(double seconds) {
+    PressWhenReady("Play");
+    for (const double end = Elapsed() + seconds; Elapsed() < end;) {
+      Tap(engine::Vec2(270, 500));
+      Wait(0.2);
+    }
+  }
+
+  static std::span<const float> Between(std::span<const float> samples, double from, double to) {
+    const auto at = [&](double seconds) {
+      return std::min(samples.size(), static_cast<std::size_t>(seconds * kRate));
+    };
+    return samples.subspan(at(from), at(to) - at(from));
+  }
+};
 
 /// Bombs at once, whose peaks could add up to far more than full scale.
 constexpr int kVolley = 8;
 
 TEST_F(Battle, AFullTrainAnAirStrikeAndCollapsesStayBelowFullScale) {
-  SaveTrain(Levels(12, 2));
+  TrainTest::SaveTrain(Levels(12, 2));
   setup.prefs["Level"] = 21;
   setup.prefs["ad_ticket"] = 1;
   StartRun();
@@ -267,6 +303,36 @@ TEST_F(Battle, AFullTrainAnAirStrikeAndCollapsesStayBelowFullScale) {
   const auto [lowest, highest] = std::ranges::minmax(tape.pitches["Explosion"]);
   EXPECT_GT(highest - lowest, 0.05f);
   EXPECT_GE(std::ssize(tape.takes), 4 + 3 + 2);
+}
+
+TEST_F(Battle, StandsNearItsLoudnessWithTheMenuMusicBelowIt) {
+  Tape& tape = Open(Train(15));
+  const double menuFrom = Elapsed() + 1;
+  Wait(5);
+  const double menuTo = Elapsed();
+  Fight(15);
+  const std::span<const float> all = tape.Samples();
+  const loudness::Recording battle = Heard(Between(all, menuTo + 2, Elapsed()));
+  const loudness::Lufs menu = loudness::Integrated(Heard(Between(all, menuFrom, menuTo)));
+
+  EXPECT_GT(loudness::Integrated(battle), -19);
+  EXPECT_LT(loudness::Integrated(battle), -13);
+  EXPECT_LT(loudness::PeakDbfs(battle), -1);
+  EXPECT_GT(loudness::Integrated(battle) - menu, 5.5);
+  EXPECT_LT(loudness::Integrated(battle) - menu, 11);
+}
+
+TEST_F(Battle, AFullTrainSoundsFullerThanThreeWagons) {
+  const auto listen = [this](const Levels& train) {
+    Tape& tape = Open(train);
+    Fight(10);
+    const int shots = tape.starts["Shot"];
+    return std::pair(shots, loudness::Integrated(Heard(tape.Samples())));
+  };
+  const auto [fewShots, few] = listen(Train(3));
+  const auto [manyShots, many] = listen(Train(15));
+  EXPECT_GT(many, few + 1.5);
+  EXPECT_GT(manyShots, fewShots * 5 / 4);
 }
 
 }  // namespace

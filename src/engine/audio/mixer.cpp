@@ -111,34 +111,26 @@ float Mixer::Loudest() const {
   // Step by step over the look-ahead, each voice's peak in that step, widened by how far the device may
   // have moved the voices against each other: sounds that peak apart do not add up.
   constexpr int kSteps = static_cast<int>(kLookAhead / kLookAheadStep);
-  std::array<float, kSteps> largest{};
-  std::array<float, kSteps> squares{};
+  std::array<float, kSteps> sums{};
   for (const Playback& playback : playbacks) {
     if (!playback.voice) continue;
     const AudioOutput::Tone tone = ToneOf(playback);
     const double length = playback.clip->Length();
     const auto peakBetween = [&](double from, double to) {
       if (!tone.loop) return playback.clip->PeakBetween(from, to);
-      from = std::fmod(from + length, length);
-      to = from + (to - from);
+      const double span = to - from;
+      from = std::fmod(std::fmod(from, length) + length, length);
+      to = from + span;
       if (to <= length) return playback.clip->PeakBetween(from, to);
       return std::max(playback.clip->PeakBetween(from, length), playback.clip->PeakBetween(0, to - length));
     };
     for (int step = 0; step < kSteps; ++step) {
       const double from = playback.position + (step * kLookAheadStep - kDeviceSkew) * tone.pitch;
       const double to = playback.position + ((step + 1) * kLookAheadStep + kDeviceSkew) * tone.pitch;
-      const float peak = tone.gain * peakBetween(from, to);
-      const auto at = static_cast<std::size_t>(step);
-      largest[at] = std::max(largest[at], peak);
-      squares[at] += peak * peak;
+      sums[static_cast<std::size_t>(step)] += tone.gain * peakBetween(from, to);
     }
   }
-  float loudest = 0;
-  for (std::size_t at = 0; at < largest.size(); ++at) {
-    loudest =
-        std::max(loudest, largest[at] + std::sqrt(std::max(0.f, squares[at] - largest[at] * largest[at])));
-  }
-  return loudest;
+  return std::ranges::max(sums);
 }
 
 void Mixer::Sound(Playback& playback) {

@@ -133,13 +133,11 @@ TEST_F(AudioTest, ManyVoicesAreTurnedDownTogetherAndASingleOneNever) {
   Frame();
   EXPECT_EQ(voices.begin()->second.tone.gain, 1);
 
-  // Sounds that peak together: the loudest of them may meet another in phase, and the rest add up as noise
-  // does.
   for (int i = 0; i < 20; ++i) Play(std::to_string(i));
   Frame();
   EXPECT_EQ(std::ssize(voices), 21);
   const float each = voices.begin()->second.tone.gain;
-  EXPECT_NEAR(each * kLevel * (1 + std::sqrt(20.f)), audio::detail::Mixer::kHeadroom, 1e-5f);
+  EXPECT_NEAR(each * kLevel * 21, audio::detail::Mixer::kHeadroom, 1e-5f);
   EXPECT_TRUE(std::ranges::all_of(voices, [&](const auto& voice) { return voice.second.tone.gain == each; }));
 
   // Once they have died away, the mix comes back up, gradually.
