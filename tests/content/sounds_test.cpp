@@ -61,6 +61,7 @@ class Tape final : public AudioOutput {
 
   std::map<std::string, int> starts;  ///< By sound, all takes together.
   std::map<std::string, std::vector<float>> pitches;
+  std::map<std::string, std::vector<float>> gains;
   std::map<std::string, int> takes;  ///< By take.
 
   void Start(int voice, const sounds::Clip& clip, float offset, Tone tone) override {
@@ -70,6 +71,7 @@ class Tape final : public AudioOutput {
     ++starts[sound];
     ++takes[take];
     pitches[sound].push_back(tone.pitch);
+    gains[sound].push_back(tone.gain);
     voices[voice] = {clip, offset * kRate, tone, Now()};
   }
 
@@ -315,11 +317,11 @@ TEST_F(Battle, StandsNearItsLoudnessWithTheMenuMusicBelowIt) {
   const loudness::Recording battle = Heard(Between(all, menuTo + 2, Elapsed()));
   const loudness::Lufs menu = loudness::Integrated(Heard(Between(all, menuFrom, menuTo)));
 
-  EXPECT_GT(loudness::Integrated(battle), -19);
-  EXPECT_LT(loudness::Integrated(battle), -13);
+  EXPECT_GT(loudness::Integrated(battle), -20.5);
+  EXPECT_LT(loudness::Integrated(battle), -14);
   EXPECT_LT(loudness::PeakDbfs(battle), -1);
-  EXPECT_GT(loudness::Integrated(battle) - menu, 5.5);
-  EXPECT_LT(loudness::Integrated(battle) - menu, 11);
+  EXPECT_GT(loudness::Integrated(battle) - menu, 6);
+  EXPECT_LT(loudness::Integrated(battle) - menu, 10);
 }
 
 TEST_F(Battle, AFullTrainSoundsFullerThanThreeWagons) {
@@ -333,6 +335,39 @@ TEST_F(Battle, AFullTrainSoundsFullerThanThreeWagons) {
   const auto [manyShots, many] = listen(Train(15));
   EXPECT_GT(many, few + 1.5);
   EXPECT_GT(manyShots, fewShots * 5 / 4);
+}
+
+TEST_F(Battle, ABulletWithinTheGapIsHeardWhenItEndsAndManyBulletsSoundLouder) {
+  Tape& tape = Open(Train(1));
+  const auto shots = [&] { return tape.starts["Shot"]; };
+
+  // Guns that fire together are heard as one shot; one that fires a frame later, as one more at the end of
+  // the gap, and no sooner.
+  for (int i = 0; i < 3; ++i) ActionManager::PlayBulletSound();
+  Frame();
+  EXPECT_EQ(shots(), 1);
+  ActionManager::PlayBulletSound();
+  ActionManager::PlayBulletSound();
+  Wait(0.05);
+  EXPECT_EQ(shots(), 1);
+  Wait(0.1);
+  EXPECT_EQ(shots(), 2);
+  Wait(1);
+  EXPECT_EQ(shots(), 2);
+
+  // A lone bullet is heard softly; a train's worth, one a frame, at nearly full volume.
+  Wait(3);
+  ActionManager::PlayBulletSound();
+  Frame();
+  const float lone = tape.gains["Shot"].back();
+  for (int frame = 0; frame < 60; ++frame) {
+    ActionManager::PlayBulletSound();
+    Frame();
+  }
+  const float many = tape.gains["Shot"].back();
+  EXPECT_LT(lone, 0.55f);
+  EXPECT_GT(many, 0.9f);
+  EXPECT_LE(shots(), 2 + 1 + 60 * Driver::kFrame / 0.09 + 1) << "No more often than one in the gap";
 }
 
 }  // namespace

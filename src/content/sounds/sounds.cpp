@@ -19,13 +19,13 @@ constexpr float kMillisecond = 0.001f;
 
 // The loudest sample of each battle sound. A shot is heard most, several at a time, and leaves room for the
 // louder bomb and collapse above it.
-constexpr float kShotPeak = 0.7f;
+constexpr float kShotPeak = 0.6f;
 constexpr float kExplosionPeak = 0.7f;
 constexpr float kCrumblePeak = 0.7f;
 
 /// The remote plays the music far down, at a twentieth of full volume; the loops are heard this many times
 /// above their samples, so that at that volume the menu sits about 8 LU below a battle.
-constexpr float kMusicGain = 8.5f;
+constexpr float kMusicGain = 6;
 
 /// A clip is made once in a launch, however many sources play it, so that the mixer knows its copies.
 Clip Once(const std::string& name, const std::function<Clip()>& make) {
@@ -109,11 +109,11 @@ Clip Shot() {
       const Tuning& tuning = kTakes[static_cast<std::size_t>(take)];
       const float start = static_cast<float>(take) * kMillisecond;
       return Synthesize(std::move(name), 0.3f, kShotPeak,
-                        {{Grit, start, 0.05f, 1.2f * tuning.puff, 0.8f, 0.5f, 0.001f},
+                        {{Grit, start, 0.06f, 1.2f * tuning.puff, 0.8f, 0.6f, 0.001f},
                          {Sine, start + 0.006f, 0.2f, tuning.thump, tuning.fall, 0.8f},
-                         {Wood, start + 0.012f, 0.12f, tuning.knock, 0.7f, 0.5f},
-                         {Noise, start, 0.1f, tuning.puff, 0.3f, tuning.body, 0.01f},
-                         {Noise, start, 0.28f, 700, 0.6f, 0.6f, 0.025f}});
+                         {Wood, start + 0.012f, 0.12f, tuning.knock, 0.7f, 0.6f},
+                         {Noise, start, 0.12f, tuning.puff, 0.3f, 1.5f * tuning.body, 0.01f},
+                         {Noise, start, 0.22f, 1000, 0.6f, 0.6f, 0.025f}});
     });
   });
 }
@@ -150,13 +150,13 @@ Clip Crumble() {
       engine::RandomGenerator dice(static_cast<std::uint64_t>(take) + 1);
       std::vector<Voice> voices{{Grit, 0, 0.35f, dice.Range(1400.f, 1900.f), 0.6f, 0.8f, 0.002f},
                                 {Pad, 0.004f, 0.25f, dice.Range(380.f, 460.f), 0.6f, 0.3f, 0.005f},
-                                {Grit, 0.02f, kSeconds - 0.07f, 1600, 0.6f, 0.6f, 0.05f},
-                                {Noise, 0.02f, kSeconds - 0.07f, 900, 0.5f, 0.45f, 0.06f}};
+                                {Grit, 0.02f, 0.5f, 1600, 0.6f, 0.6f, 0.05f},
+                                {Noise, 0.02f, 0.6f, 900, 0.5f, 0.3f, 0.06f}};
       for (int i = 0; i < kPebbles; ++i) {
         const float share = static_cast<float>(i) / kPebbles;
         const float start = 0.05f + 0.65f * share * share + dice.Range(0.f, 0.03f);
         voices.push_back({Grit, start, dice.Range(0.02f, 0.04f), dice.Range(1200.f, 2600.f), 0.9f,
-                          dice.Range(0.5f, 0.9f) * (1 - share / 3), 0.001f});
+                          dice.Range(0.5f, 0.9f) * (1 - share) * (1 - share), 0.001f});
       }
       return Synthesize(std::move(name), kSeconds, kCrumblePeak, std::move(voices));
     });
