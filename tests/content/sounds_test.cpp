@@ -317,7 +317,7 @@ TEST_F(Battle, StandsNearItsLoudnessWithTheMenuMusicBelowIt) {
   const loudness::Recording battle = Heard(Between(all, menuTo + 2, Elapsed()));
   const loudness::Lufs menu = loudness::Integrated(Heard(Between(all, menuFrom, menuTo)));
 
-  EXPECT_GT(loudness::Integrated(battle), -20.5);
+  EXPECT_GT(loudness::Integrated(battle), -18);
   EXPECT_LT(loudness::Integrated(battle), -14);
   EXPECT_LT(loudness::PeakDbfs(battle), -1);
   EXPECT_GT(loudness::Integrated(battle) - menu, 6);

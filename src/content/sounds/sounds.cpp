@@ -19,13 +19,13 @@ constexpr float kMillisecond = 0.001f;
 
 // The loudest sample of each battle sound. A shot is heard most, several at a time, and leaves room for the
 // louder bomb and collapse above it.
-constexpr float kShotPeak = 0.6f;
-constexpr float kExplosionPeak = 0.7f;
-constexpr float kCrumblePeak = 0.7f;
+constexpr float kShotPeak = 0.52f;
+constexpr float kExplosionPeak = 0.56f;
+constexpr float kCrumblePeak = 0.56f;
 
 /// The remote plays the music far down, at a twentieth of full volume; the loops are heard this many times
 /// above their samples, so that at that volume the menu sits about 8 LU below a battle.
-constexpr float kMusicGain = 6;
+constexpr float kMusicGain = 5;
 
 /// A clip is made once in a launch, however many sources play it, so that the mixer knows its copies.
 Clip Once(const std::string& name, const std::function<Clip()>& make) {

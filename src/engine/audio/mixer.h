@@ -24,7 +24,7 @@ class Mixer final : public Tracked {
   static constexpr int kVoicesPerClip = 8;
   /// The loudest that the voices may add up to: 1.4 dB below full scale, so that what the device does to
   /// the samples on their way out (resampling to its own rate) cannot take a peak past -1 dB.
-  static constexpr float kHeadroom = 0.85f;
+  static constexpr float kHeadroom = 0.89f;
   static constexpr float kRecoverySeconds = 0.25f;
   /// Seconds of each clip that the sum covers: far more than a frame and the device's delay together, so
   /// that a slow frame is covered too.
