@@ -331,9 +331,9 @@ TEST_F(Battle, AFullTrainSoundsFullerThanThreeWagons) {
     const int shots = tape.starts["Shot"];
     return std::pair(shots, loudness::Integrated(Heard(tape.Samples())));
   };
-  const auto [fewShots, few] = listen(Train(3));
+  const auto [fewShots, few] = listen(Levels(3, 6));
   const auto [manyShots, many] = listen(Train(15));
-  EXPECT_GT(many, few + 1.5);
+  EXPECT_GT(many, few + 2);
   EXPECT_GT(manyShots, fewShots * 5 / 4);
 }
 
