@@ -17,8 +17,9 @@ using enum Voice::Timbre;
 constexpr int kRest = 0;
 constexpr float kMillisecond = 0.001f;
 
-// The loudest sample of each battle sound. A shot is heard most, several at a time, and leaves room for the
-// louder bomb and collapse above it.
+// The loudest sample of each battle sound. A bomb and a collapse are louder than a shot by their bodies and
+// their length, not by their peaks, so that they seldom take the mix past its headroom when they meet the
+// guns.
 constexpr float kShotPeak = 0.52f;
 constexpr float kExplosionPeak = 0.56f;
 constexpr float kCrumblePeak = 0.56f;

@@ -48,8 +48,7 @@ class DeviceOutput final : public AudioOutput {
     spares.resize(kVoices);
     alGenSources(kVoices, spares.data());
     // A source is held to a gain of 1 unless told otherwise, where the library allows more.
-    const bool louder = alIsExtensionPresent("AL_SOFT_gain_clamp_ex");
-    const ALfloat most = louder ? alGetFloat(AL_GAIN_LIMIT_SOFT) : 1;
+    const ALfloat most = alIsExtensionPresent("AL_SOFT_gain_clamp_ex") ? alGetFloat(AL_GAIN_LIMIT_SOFT) : 1;
     // A mono sound in the middle of a stereo device is panned, and comes out about 4 dB below its samples on
     // each side. Played as the same sound on both sides, straight to the device's channels, it comes out as
     // the mixer reckons it.

@@ -7,10 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
 
-/// Lets a collapse crumble softly: the more pieces fall, the louder, up to a cap. No more than `copies`
-/// crumbles sound at once, and each is the quieter for those already sounding, so that buildings that fall
-/// together never stack into a roar. Its pitch varies by a generator of its own, which leaves the game's dice
-/// alone.
+/// Lets a collapse crumble, above the guns: the more pieces fall, the louder, up to a cap. No more than
+/// `copies` crumbles sound at once, and each is the quieter for those already sounding, so that buildings
+/// that fall together never stack into a roar. Its pitch varies by a generator of its own, which leaves the
+/// game's dice alone.
 class CollapseSoundController final : public engine::Component {
  public:
   std::shared_ptr<const engine::AudioClip> clip;
