@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/loudness.h"
 #include "engine/audio/mixer.h"
 #include "foundation/framework/pool_manager.h"
 #include "gameplay/buildings/building_controller.h"
@@ -16,6 +17,7 @@
 namespace {
 
 namespace sounds = content::sounds;
+namespace loudness = engine::audio::loudness;
 using engine::AudioClip;
 using engine::AudioOutput;
 
@@ -32,40 +34,23 @@ std::vector<sounds::Clip> Plain(const sounds::Clip& clip) {
   return {clip->Takes().begin(), clip->Takes().end()};
 }
 
+/// As the device plays a mono mix: the same on both of its channels.
+loudness::Recording Heard(std::span<const float> samples) {
+  return {.sampleRate = AudioClip::kSampleRate, .channels = {samples, samples}};
+}
+
 /// The share of a sound's energy that lies between two frequencies.
-float ShareBetween(std::span<const float> samples, double low, double high) {
-  std::size_t size = 1;
-  while (size < samples.size()) size *= 2;
-  std::vector<std::complex<double>> bins(samples.begin(), samples.end());
-  bins.resize(size);
-  // An iterative radix-2 transform.
-  for (std::size_t i = 1, j = 0; i < size; ++i) {
-    std::size_t bit = size >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(bins[i], bins[j]);
-  }
-  for (std::size_t length = 2; length <= size; length *= 2) {
-    const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
-    for (std::size_t start = 0; start < size; start += length) {
-      std::complex<double> w = 1;
-      for (std::size_t k = 0; k < length / 2; ++k, w *= turn) {
-        const auto even = bins[start + k];
-        const auto odd = bins[start + k + length / 2] * w;
-        bins[start + k] = even + odd;
-        bins[start + k + length / 2] = even - odd;
-      }
-    }
-  }
-  double inside = 0;
-  double all = 0;
-  for (std::size_t k = 1; k < size / 2; ++k) {
-    const double frequency = static_cast<double>(k) * kRate / static_cast<double>(size);
-    const double energy = std::norm(bins[k]);
-    all += energy;
-    if (frequency >= low && frequency <= high) inside += energy;
-  }
-  return static_cast<float>(inside / all);
+double ShareBetween(std::span<const float> samples, double low, double high) {
+  const std::array edges{low, high};
+  return loudness::BandShares(Heard(samples), edges)[1];
+}
+
+/// The loudest 400 ms of a clip played at `volume`, as a listener hears it.
+loudness::Lufs Loudest(const sounds::Clip& clip, float volume = 1) {
+  std::vector<float> samples(clip->Samples().begin(), clip->Samples().end());
+  samples.resize(std::max(samples.size(), static_cast<std::size_t>(kRate)));
+  for (float& sample : samples) sample *= volume * clip->Gain();
+  return loudness::LoudestBlock(Heard(samples));
 }
 
 /// Adds up what the mixer asks for as a device would play it: each voice at the gain that it was last given,
@@ -76,6 +61,7 @@ class Tape final : public AudioOutput {
 
   std::map<std::string, int> starts;  ///< By sound, all takes together.
   std::map<std::string, std::vector<float>> pitches;
+  std::map<std::string, std::vector<float>> gains;
   std::map<std::string, int> takes;  ///< By take.
 
   void Start(int voice, const sounds::Clip& clip, float offset, Tone tone) override {
@@ -85,6 +71,7 @@ class Tape final : public AudioOutput {
     ++starts[sound];
     ++takes[take];
     pitches[sound].push_back(tone.pitch);
+    gains[sound].push_back(tone.gain);
     voices[voice] = {clip, offset * kRate, tone, Now()};
   }
 
@@ -151,11 +138,12 @@ TEST(Sounds, EffectsLeaveHeadroomAndBeginAndEndInSilence) {
     for (const auto& clip : Plain(sound)) {
       SCOPED_TRACE(clip->Name());
       const std::span<const float> samples = clip->Samples();
+      // None is loud enough alone to be turned down.
       EXPECT_GT(Peak(samples), 0.1f);
-      EXPECT_LT(Peak(samples), 0.5f);
+      EXPECT_LT(Peak(samples) * clip->Gain(), engine::audio::detail::Mixer::kHeadroom);
       EXPECT_LT(std::max(Peak(samples.first(2)), Peak(samples.last(2))), 0.005f);
       EXPECT_NEAR(std::reduce(samples.begin(), samples.end()) / std::ssize(samples), 0, 0.005f);
-      EXPECT_NEAR(clip->PeakAfter(0), Peak(samples), 1e-6f);
+      EXPECT_NEAR(clip->PeakBetween(0, clip->Length()), Peak(samples), 1e-6f);
     }
   }
 }
@@ -186,10 +174,30 @@ TEST(Sounds, EachIsMadeOnceAndTheCommonestComeInSeveralTakes) {
   EXPECT_LT(latest - earliest, 0.02);
 }
 
-TEST(Sounds, AnExplosionCarriesOnAPhonesSpeaker) {
-  for (const auto& take : Plain(sounds::Explosion())) {
-    SCOPED_TRACE(take->Name());
-    EXPECT_GT(ShareBetween(take->Samples(), 200, 800), 0.3f);
+/// What a phone's small speaker plays of a sound: little below 200 Hz.
+loudness::Lufs OnAPhone(const sounds::Clip& clip, float volume = 1) {
+  return Loudest(clip, volume) + 10 * std::log10(ShareBetween(clip->Samples(), 200, 20000));
+}
+
+TEST(Sounds, ABombStandsOutFromTheGunsOnAPhonesSpeaker) {
+  for (const auto& bomb : Plain(sounds::Explosion())) {
+    for (const auto& shot : Plain(sounds::Shot())) {
+      SCOPED_TRACE(bomb->Name() + " against " + shot->Name());
+      EXPECT_GT(ShareBetween(bomb->Samples(), 200, 800), 0.5);
+      EXPECT_GT(OnAPhone(bomb), OnAPhone(shot) + 3);
+    }
+  }
+}
+
+TEST(Sounds, ACollapseIsClearlyLouderThanAShotAndCracksWhereAPhoneIsClear) {
+  constexpr float kSmallestCollapse = 0.85f;  // The volume at which a single piece falls.
+  for (const auto& crumble : Plain(sounds::Crumble())) {
+    SCOPED_TRACE(crumble->Name());
+    EXPECT_GT(ShareBetween(crumble->Samples(), 1000, 5000), 0.5);
+    for (const auto& shot : Plain(sounds::Shot())) {
+      EXPECT_GT(Loudest(crumble, kSmallestCollapse), Loudest(shot) + 3) << shot->Name();
+      EXPECT_LT(ShareBetween(shot->Samples(), 1000, 5000), 0.2) << shot->Name();
+    }
   }
 }
 
@@ -208,13 +216,49 @@ TEST(Sounds, MusicLoopsWithoutAClick) {
   }
 }
 
-using Battle = TrainTest;
+class Battle : public TrainTest {
+ protected:
+  /// Wagons of every level up to `highest`, the highest first.
+  static Levels Train(int count, int highest = 6) {
+    Levels levels;
+    for (int i = 0; i < count; ++i) levels.push_back((count - 1 - i) * (highest + 1) / count);
+    return levels;
+  }
+
+  /// Launches into the menu of level 21 with that train, and listens from then on.
+  Tape& Open(const Levels& train) {
+    SaveTrain(train);
+    setup.prefs["Level"] = 21;
+    SkipIntroductions();
+    Launch();
+    auto output = std::make_unique<Tape>([this] { return Elapsed(); });
+    Tape& tape = *output;
+    engine::audio::SetOutput(std::move(output));
+    return tape;
+  }
+
+  /// Presses Play and fights for that long, tapping the town as a keen player does.
+  void Fight(double seconds) {
+    PressWhenReady("Play");
+    for (const double end = Elapsed() + seconds; Elapsed() < end;) {
+      Tap(engine::Vec2(270, 500));
+      Wait(0.2);
+    }
+  }
+
+  static std::span<const float> Between(std::span<const float> samples, double from, double to) {
+    const auto at = [&](double seconds) {
+      return std::min(samples.size(), static_cast<std::size_t>(seconds * kRate));
+    };
+    return samples.subspan(at(from), at(to) - at(from));
+  }
+};
 
 /// Bombs at once, whose peaks could add up to far more than full scale.
 constexpr int kVolley = 8;
 
 TEST_F(Battle, AFullTrainAnAirStrikeAndCollapsesStayBelowFullScale) {
-  SaveTrain(Levels(12, 2));
+  TrainTest::SaveTrain(Levels(12, 2));
   setup.prefs["Level"] = 21;
   setup.prefs["ad_ticket"] = 1;
   StartRun();
@@ -261,6 +305,69 @@ TEST_F(Battle, AFullTrainAnAirStrikeAndCollapsesStayBelowFullScale) {
   const auto [lowest, highest] = std::ranges::minmax(tape.pitches["Explosion"]);
   EXPECT_GT(highest - lowest, 0.05f);
   EXPECT_GE(std::ssize(tape.takes), 4 + 3 + 2);
+}
+
+TEST_F(Battle, StandsNearItsLoudnessWithTheMenuMusicBelowIt) {
+  Tape& tape = Open(Train(15));
+  const double menuFrom = Elapsed() + 1;
+  Wait(5);
+  const double menuTo = Elapsed();
+  Fight(15);
+  const std::span<const float> all = tape.Samples();
+  const loudness::Recording battle = Heard(Between(all, menuTo + 2, Elapsed()));
+  const loudness::Lufs menu = loudness::Integrated(Heard(Between(all, menuFrom, menuTo)));
+
+  EXPECT_GT(loudness::Integrated(battle), -18);
+  EXPECT_LT(loudness::Integrated(battle), -14);
+  EXPECT_LT(loudness::PeakDbfs(battle), -1);
+  EXPECT_GT(loudness::Integrated(battle) - menu, 6);
+  EXPECT_LT(loudness::Integrated(battle) - menu, 10);
+}
+
+TEST_F(Battle, AFullTrainSoundsFullerThanThreeWagons) {
+  const auto listen = [this](const Levels& train) {
+    Tape& tape = Open(train);
+    Fight(10);
+    const int shots = tape.starts["Shot"];
+    return std::pair(shots, loudness::Integrated(Heard(tape.Samples())));
+  };
+  const auto [fewShots, few] = listen(Levels(3, 6));
+  const auto [manyShots, many] = listen(Train(15));
+  EXPECT_GT(many, few + 2);
+  EXPECT_GT(manyShots, fewShots * 5 / 4);
+}
+
+TEST_F(Battle, ABulletWithinTheGapIsHeardWhenItEndsAndManyBulletsSoundLouder) {
+  Tape& tape = Open(Train(1));
+  const auto shots = [&] { return tape.starts["Shot"]; };
+
+  // Guns that fire together are heard as one shot; one that fires a frame later, as one more at the end of
+  // the gap, and no sooner.
+  for (int i = 0; i < 3; ++i) ActionManager::PlayBulletSound();
+  Frame();
+  EXPECT_EQ(shots(), 1);
+  ActionManager::PlayBulletSound();
+  ActionManager::PlayBulletSound();
+  Wait(0.05);
+  EXPECT_EQ(shots(), 1);
+  Wait(0.1);
+  EXPECT_EQ(shots(), 2);
+  Wait(1);
+  EXPECT_EQ(shots(), 2);
+
+  // A lone bullet is heard softly; a train's worth, one a frame, at nearly full volume.
+  Wait(3);
+  ActionManager::PlayBulletSound();
+  Frame();
+  const float lone = tape.gains["Shot"].back();
+  for (int frame = 0; frame < 60; ++frame) {
+    ActionManager::PlayBulletSound();
+    Frame();
+  }
+  const float many = tape.gains["Shot"].back();
+  EXPECT_LT(lone, 0.55f);
+  EXPECT_GT(many, 0.9f);
+  EXPECT_LE(shots(), 2 + 1 + 60 * Driver::kFrame / 0.09 + 1) << "No more often than one in the gap";
 }
 
 }  // namespace

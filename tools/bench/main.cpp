@@ -8,6 +8,7 @@
 #include "bench/floor.h"
 #include "bench/memory.h"
 #include "bench/samples.h"
+#include "bench/sound.h"
 #include "bench/timed_driver.h"
 #include "content/town/level_file.h"
 #include "engine/scene/scenes.h"
@@ -125,18 +126,24 @@ int Main(std::span<const std::string> arguments) {
 
   std::optional<int> level;
   std::string costsFile;
+  std::optional<std::string> soundFile;
   const std::vector<app::Option> options{
       {"--level", "N", "play that level instead of the largest",
        [&](const std::string& text) { level = app::ParseNumber(text, 1, content::town::LevelFileCount()); }},
       {"--frames", "FILE.csv", "also write what each frame of the battle cost",
        [&](const std::string& text) { costsFile = text; }},
+      {"--sound", "FILE.wav",
+       "instead of timing it, play the battle at real time, record its sound through the sound library's own "
+       "wave output, and measure that",
+       [&](const std::string& text) { soundFile = text; }},
   };
   if (app::ParseCommandLine(arguments, options).wantsHelp) {
     fmt::print("Usage: ./run bench [OPTIONS]\nMeasures the game and prints one JSON object.\n\n{}",
                app::DescribeOptions(options));
     return EXIT_SUCCESS;
   }
-  fmt::print("{}\n", Measure(level ? *level : LargestLevel(), costsFile).Dump());
+  const int played = level ? *level : LargestLevel();
+  fmt::print("{}\n", (soundFile ? RecordBattle(played, *soundFile) : Measure(played, costsFile)).Dump());
   return EXIT_SUCCESS;
 }
 

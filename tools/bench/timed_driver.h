@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -15,14 +16,21 @@ struct FrameCost {
   double frameMs = 0;
   int drawCalls = 0;
   int triangles = 0;
+  float mixBudget = 1;  ///< How far the mixer had turned the sounds down, at the end of the frame.
 };
 
 /// Runs the game on the benchmark's screen and notes what each frame costs. A drawn frame's cost is noted
 /// once its picture has been finished, in the next frame or by `FinishPicture`.
 class TimedDriver final : public playtest::Driver {
  public:
+  static constexpr int kRecordingRate = 48000;
+
   bool draws = true;
   std::vector<FrameCost> costs;
+
+  /// When set, the sound library writes all that it mixes into this wave file, from the next launch on, and
+  /// the game is stepped at real time, as the library mixes, so that the file keeps the game's time.
+  std::optional<std::filesystem::path> recording;
 
   TimedDriver();
 
@@ -32,6 +40,9 @@ class TimedDriver final : public playtest::Driver {
   void FinishPicture();
 
   void BootWithSound();
+
+  /// Seconds of game time since the sound device was opened.
+  double SoundSeconds() const { return Elapsed() - soundOpened; }
 
   /// Boots, and steps to the game scene's first frame.
   void Launch();
@@ -46,6 +57,8 @@ class TimedDriver final : public playtest::Driver {
  private:
   std::optional<FrameCost> unfinished;
   std::optional<std::chrono::steady_clock::time_point> lastFinished;
+  double soundOpened = 0;
+  std::chrono::steady_clock::time_point soundOpenedAt;
 };
 
 }  // namespace bench

@@ -60,7 +60,7 @@ Model Bomb() {
 /// An air strike goes on far beyond the town, and is heard fading into the distance. No two bombs sound at
 /// the same pitch; the pitch is decoration, and never touches the game's dice.
 void Boom(engine::AudioSource& source) {
-  constexpr float kVolume = 0.7f;
+  constexpr float kVolume = 1;
   constexpr float kTownRadius = 20;
   constexpr float kPitchSpread = 0.12f;
   struct Pitches : engine::RandomGenerator {};

@@ -48,6 +48,7 @@ void Mix(const Voice& voice, const Overtone& overtone, std::span<float> samples)
   engine::RandomGenerator noise(position);
   std::complex<float> phase{1, 0};
   engine::Vec2 filtered;
+  float below = 0;  ///< Of grit: what is taken away under the band.
 
   for (int block = 0; block < blocks; ++block) {
     const float from = static_cast<float>(block) / static_cast<float>(blocks);
@@ -55,15 +56,23 @@ void Mix(const Voice& voice, const Overtone& overtone, std::span<float> samples)
     const float angle =
         2 * engine::kPi * voice.frequency * overtone.ratio * std::pow(voice.glide, from) / kRate;
     const std::complex<float> turn = std::polar(1.f, angle);
-    const float openness = 1 - std::exp(-angle);
-    const float noiseGain = 1.5f / std::sqrt(openness);
+    // Grit keeps what lies between half its frequency and twice it.
+    const bool grit = voice.timbre == Voice::Timbre::Grit;
+    const float openness = 1 - std::exp(grit ? -2 * angle : -angle);
+    const float lowOpenness = 1 - std::exp(-angle / 2);
+    const float noiseGain = (grit ? 2.5f : 1.5f) / std::sqrt(openness);
     float loudness = Envelope(voice, overtone, from);
     const float ramp = (Envelope(voice, overtone, to) - loudness) / kBlock;
 
     for (int i = 0; i < kBlock; ++i, loudness += ramp) {
-      if (voice.timbre == Voice::Timbre::Noise) {
+      if (voice.timbre == Voice::Timbre::Noise || grit) {
         filtered += (engine::Vec2(noise.Range(-1.f, 1.f), filtered.x) - filtered) * openness;
-        samples[position] += filtered.y * noiseGain * loudness;
+        float sample = filtered.y;
+        if (grit) {
+          below += (sample - below) * lowOpenness;
+          sample -= below;
+        }
+        samples[position] += sample * noiseGain * loudness;
       } else {
         phase *= turn;
         samples[position] += phase.imag() * loudness;
@@ -78,7 +87,7 @@ void Mix(const Voice& voice, const Overtone& overtone, std::span<float> samples)
 float NoteFrequency(int note) { return 440 * std::exp2(static_cast<float>(note - 69) / 12); }
 
 std::shared_ptr<const engine::AudioClip> Synthesize(std::string name, float seconds, float peak,
-                                                    std::vector<Voice> voices) {
+                                                    std::vector<Voice> voices, float gain) {
   const auto generate = [peak, voices = std::move(voices)](std::span<float> samples) {
     for (const Voice& voice : voices) {
       for (const Overtone& overtone : Overtones(voice.timbre)) Mix(voice, overtone, samples);
@@ -87,7 +96,7 @@ std::shared_ptr<const engine::AudioClip> Synthesize(std::string name, float seco
     const float gain = peak / std::max({-lowest, highest, 1e-6f});
     for (float& sample : samples) sample *= gain;
   };
-  return std::make_shared<engine::AudioClip>(std::move(name), seconds, generate);
+  return std::make_shared<engine::AudioClip>(std::move(name), seconds, generate, gain);
 }
 
 }  // namespace content

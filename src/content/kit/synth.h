@@ -18,6 +18,7 @@ struct Voice {
     Bell,   ///< Glassy, with slowly beating overtones.
     Pad,    ///< Warm and sustained, for chords.
     Noise,  ///< A puff; the frequency is where its highs are cut.
+    Grit,   ///< A crack or a rattle of debris: noise from about half the frequency to about twice it.
   };
 
   Timbre timbre = Timbre::Sine;
@@ -33,8 +34,8 @@ struct Voice {
 float NoteFrequency(int note);
 
 /// The voices mixed and scaled so that the loudest sample is `peak`. What rings past the clip's end comes in
-/// again at its start, which makes a loop seamless.
+/// again at its start, which makes a loop seamless. The clip is heard at `gain` times its samples.
 std::shared_ptr<const engine::AudioClip> Synthesize(std::string name, float seconds, float peak,
-                                                    std::vector<Voice> voices);
+                                                    std::vector<Voice> voices, float gain = 1);
 
 }  // namespace content

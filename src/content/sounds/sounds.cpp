@@ -17,6 +17,17 @@ using enum Voice::Timbre;
 constexpr int kRest = 0;
 constexpr float kMillisecond = 0.001f;
 
+// The loudest sample of each battle sound. A bomb and a collapse are louder than a shot by their bodies and
+// their length, not by their peaks, so that they seldom take the mix past its headroom when they meet the
+// guns.
+constexpr float kShotPeak = 0.52f;
+constexpr float kExplosionPeak = 0.56f;
+constexpr float kCrumblePeak = 0.56f;
+
+/// The remote plays the music far down, at a twentieth of full volume; the loops are heard this many times
+/// above their samples, so that at that volume the menu sits about 8 LU below a battle.
+constexpr float kMusicGain = 5;
+
 /// A clip is made once in a launch, however many sources play it, so that the mixer knows its copies.
 Clip Once(const std::string& name, const std::function<Clip()>& make) {
   struct Library {
@@ -55,7 +66,7 @@ Clip Tune(std::string name, float beatsPerMinute, Voice::Timbre lead, const std:
     }
   }
   // The music is played very quietly, so it uses nearly the whole range.
-  return Synthesize(std::move(name), time, 0.95f, std::move(voices));
+  return Synthesize(std::move(name), time, 0.95f, std::move(voices), kMusicGain);
 }
 
 /// Notes one after the other, all ringing until `seconds`.
@@ -81,62 +92,74 @@ Clip Tick() {
 }
 
 Clip Shot() {
-  // A thump and a puff, differently tuned in each take. The puff's grain follows its start.
+  // A thump with a knock above it, a rumble, a puff and a short crack, differently tuned in each take. The
+  // knock and the crack are what a phone's speaker plays of it; the crack is kept short and soft, so that it
+  // does not tire. They follow one another by a few milliseconds, so that their peaks do not add up. The
+  // grain of the noises follows their start.
   struct Tuning {
-    float thump, fall, puff, body;
+    float thump, fall, knock, puff, body;
   };
   static constexpr std::array<Tuning, 4> kTakes{{
-      {300, 0.3f, 1500, 0.4f},
-      {270, 0.36f, 1900, 0.34f},
-      {330, 0.27f, 1250, 0.45f},
-      {285, 0.32f, 2300, 0.3f},
+      {300, 0.55f, 640, 1500, 0.4f},
+      {270, 0.6f, 580, 1900, 0.34f},
+      {330, 0.5f, 700, 1250, 0.45f},
+      {285, 0.58f, 610, 2300, 0.3f},
   }};
   return Once("Shot", [] {
     return Takes("Shot", kTakes.size(), [](std::string name, int take) {
       const Tuning& tuning = kTakes[static_cast<std::size_t>(take)];
       const float start = static_cast<float>(take) * kMillisecond;
-      return Synthesize(std::move(name), 0.15f, 0.16f,
-                        {{Sine, start, 0.13f, tuning.thump, tuning.fall},
-                         {Noise, start, 0.08f, tuning.puff, 0.3f, tuning.body}});
+      return Synthesize(std::move(name), 0.3f, kShotPeak,
+                        {{Grit, start, 0.06f, 1.2f * tuning.puff, 0.8f, 0.6f, 0.001f},
+                         {Sine, start + 0.006f, 0.2f, tuning.thump, tuning.fall, 0.8f},
+                         {Wood, start + 0.012f, 0.12f, tuning.knock, 0.7f, 0.6f},
+                         {Noise, start, 0.12f, tuning.puff, 0.3f, 1.5f * tuning.body, 0.01f},
+                         {Noise, start, 0.22f, 1000, 0.6f, 0.6f, 0.025f}});
     });
   });
 }
 
 Clip Explosion() {
-  // Below the thump and the rumble, which a phone's speaker hardly plays, a body from 480 Hz down and a crack
-  // carry it. Each take begins a few milliseconds later than the one before, so that bombs that go off
-  // together are heard as several.
+  // Below the thump, which a phone's speaker hardly plays, a held body from 330 Hz down to 200 and a crack
+  // carry it, longer and fuller than any shot. Each take begins a few milliseconds later than the one before,
+  // so that bombs that go off together are heard as several.
   constexpr int kTakes = 4;
   constexpr float kLatestStart = 0.012f;
   return Once("Explosion", [] {
     return Takes("Explosion", kTakes, [](std::string name, int take) {
       const float start = kLatestStart * static_cast<float>(take) / (kTakes - 1);
       const float tune = 1 + 0.04f * static_cast<float>(take % 2 ? take : -take);
-      return Synthesize(std::move(name), 0.9f + start, 0.32f,
-                        {{Sine, start, 0.5f, 110, 0.35f, 0.8f},
-                         {Noise, start, 0.88f, 900, 0.15f, 0.5f},
-                         {Sine, start, 0.4f, 480 * tune, 0.45f, 0.8f, 0.002f},
-                         {Noise, start, 0.5f, 1600 * tune, 0.3f, 0.7f, 0.002f}});
+      return Synthesize(std::move(name), 0.9f + start, kExplosionPeak,
+                        {{Grit, start, 0.14f, 1800 * tune, 0.6f, 0.5f, 0.002f},
+                         {Sine, start + 0.01f, 0.5f, 110, 0.35f, 0.3f},
+                         {Pad, start + 0.005f, 0.6f, 330 * tune, 0.62f, 0.7f, 0.01f},
+                         {Sine, start + 0.015f, 0.45f, 520 * tune, 0.6f, 0.5f, 0.01f},
+                         {Noise, start, 0.88f, 1100, 0.3f, 0.8f, 0.03f}});
     });
   });
 }
 
 Clip Crumble() {
-  // Pebbles that knock on a soft slide of rubble, thinning out as it settles; no two takes alike.
+  // A crack as the building gives, a thud under it, and debris that rattles on a slide of rubble, thinning
+  // out as it settles; no two takes alike. The crack and the debris lie between 1 and 5 kHz, where a phone's
+  // speaker is clearest and the guns are not.
   constexpr int kTakes = 4;
-  constexpr int kPebbles = 11;
-  constexpr float kSeconds = 0.8f;
+  constexpr int kPebbles = 24;
+  constexpr float kSeconds = 0.9f;
   return Once("Crumble", [] {
     return Takes("Crumble", kTakes, [](std::string name, int take) {
       engine::RandomGenerator dice(static_cast<std::uint64_t>(take) + 1);
-      std::vector<Voice> voices{{Noise, 0, kSeconds - 0.05f, 700, 0.5f, 0.8f, 0.06f}};
+      std::vector<Voice> voices{{Grit, 0, 0.35f, dice.Range(1400.f, 1900.f), 0.6f, 0.8f, 0.002f},
+                                {Pad, 0.004f, 0.25f, dice.Range(380.f, 460.f), 0.6f, 0.3f, 0.005f},
+                                {Grit, 0.02f, 0.5f, 1600, 0.6f, 0.6f, 0.05f},
+                                {Noise, 0.02f, 0.6f, 900, 0.5f, 0.3f, 0.06f}};
       for (int i = 0; i < kPebbles; ++i) {
         const float share = static_cast<float>(i) / kPebbles;
-        const float start = 0.02f + 0.6f * share * share + dice.Range(0.f, 0.03f);
-        voices.push_back(
-            {Wood, start, 0.07f, dice.Range(260.f, 720.f), 0.8f, dice.Range(0.25f, 0.6f) * (1 - share / 2)});
+        const float start = 0.05f + 0.65f * share * share + dice.Range(0.f, 0.03f);
+        voices.push_back({Grit, start, dice.Range(0.02f, 0.04f), dice.Range(1200.f, 2600.f), 0.9f,
+                          dice.Range(0.5f, 0.9f) * (1 - share) * (1 - share), 0.001f});
       }
-      return Synthesize(std::move(name), kSeconds, 0.2f, std::move(voices));
+      return Synthesize(std::move(name), kSeconds, kCrumblePeak, std::move(voices));
     });
   });
 }

@@ -11,9 +11,10 @@ constexpr std::size_t kPeakBlock = 512;  ///< Samples, about 12 ms.
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, float seconds, Generator generator)
-    : name(std::move(name)), length(seconds), generator(std::move(generator)) {
+AudioClip::AudioClip(std::string name, float seconds, Generator generator, float gain)
+    : name(std::move(name)), length(seconds), gain(gain), generator(std::move(generator)) {
   if (!(seconds > 0)) throw std::invalid_argument("The clip \"" + this->name + "\" has no length");
+  if (!(gain >= 0)) throw std::invalid_argument("The clip \"" + this->name + "\" has no gain");
 }
 
 AudioClip::AudioClip(std::string name, std::vector<Take> takes)
@@ -36,21 +37,22 @@ std::span<const float> AudioClip::Samples() const {
   return samples;
 }
 
-float AudioClip::PeakAfter(double seconds) const {
-  if (tailPeaks.empty()) {
+float AudioClip::PeakBetween(double from, double to) const {
+  if (blockPeaks.empty()) {
     const std::span<const float> all = Samples();
-    tailPeaks.resize((all.size() + kPeakBlock - 1) / kPeakBlock);
-    float peak = 0;
-    for (std::size_t block = tailPeaks.size(); block-- > 0;) {
-      const auto first = all.begin() + static_cast<std::ptrdiff_t>(block * kPeakBlock);
-      const auto last =
-          all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), (block + 1) * kPeakBlock));
-      for (auto sample = first; sample != last; ++sample) peak = std::max(peak, std::abs(*sample));
-      tailPeaks[block] = peak;
+    blockPeaks.resize((all.size() + kPeakBlock - 1) / kPeakBlock);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      blockPeaks[i / kPeakBlock] = std::max(blockPeaks[i / kPeakBlock], std::abs(all[i]));
     }
   }
-  const auto block = static_cast<std::size_t>(std::max(seconds, 0.0) * kSampleRate) / kPeakBlock;
-  return block < tailPeaks.size() ? tailPeaks[block] : 0;
+  const auto block = [&](double seconds) {
+    return std::min(blockPeaks.size(),
+                    static_cast<std::size_t>(std::max(seconds, 0.0) * kSampleRate) / kPeakBlock);
+  };
+  const auto first = blockPeaks.begin() + static_cast<std::ptrdiff_t>(block(from));
+  const auto last =
+      blockPeaks.begin() + static_cast<std::ptrdiff_t>(std::min(blockPeaks.size(), block(to) + 1));
+  return first < last ? *std::max_element(first, last) : 0;
 }
 
 }  // namespace engine

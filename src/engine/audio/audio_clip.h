@@ -22,11 +22,14 @@ class AudioClip {
   using Generator = std::function<void(std::span<float> samples)>;
   using Take = std::shared_ptr<const AudioClip>;
 
-  AudioClip(std::string name, float seconds, Generator generator);
-  /// At least one take; each is a plain clip.
+  /// `gain` is how many times louder than its samples the clip is heard, whatever plays it: music that is
+  /// made for a source turned far down is above 1.
+  AudioClip(std::string name, float seconds, Generator generator, float gain = 1);
+  /// At least one take; each is a plain clip, heard at this clip's gain.
   AudioClip(std::string name, std::vector<Take> takes);
 
   const std::string& Name() const { return name; }
+  float Gain() const { return gain; }
 
   /// Seconds at pitch 1; of the longest take.
   float Length() const { return length; }
@@ -37,17 +40,18 @@ class AudioClip {
   /// Of a plain clip; makes them on the first call.
   std::span<const float> Samples() const;
 
-  /// The largest magnitude of any sample from `seconds` into the clip to its end, found to within a block of
-  /// samples, so that a sound that has mostly died away counts for little. Makes the samples.
-  float PeakAfter(double seconds) const;
+  /// The largest magnitude of any sample from `from` to `to` seconds into the clip, found to within a block
+  /// of samples, so that a sound that has mostly died away counts for little. Makes the samples.
+  float PeakBetween(double from, double to) const;
 
  private:
   std::string name;
   float length;
+  float gain = 1;
   Generator generator;
   std::vector<Take> takes;
   mutable std::vector<float> samples;
-  mutable std::vector<float> tailPeaks;  ///< For each block, the peak from it to the end.
+  mutable std::vector<float> blockPeaks;
 };
 
 }  // namespace engine

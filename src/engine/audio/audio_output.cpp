@@ -1,5 +1,6 @@
 #include "engine/audio/audio_output.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <future>
@@ -46,6 +47,18 @@ class DeviceOutput final : public AudioOutput {
     alGenSources(kVoices, sources.data());
     spares.resize(kVoices);
     alGenSources(kVoices, spares.data());
+    // A source is held to a gain of 1 unless told otherwise, where the library allows more.
+    const ALfloat most = alIsExtensionPresent("AL_SOFT_gain_clamp_ex") ? alGetFloat(AL_GAIN_LIMIT_SOFT) : 1;
+    // A mono sound in the middle of a stereo device is panned, and comes out about 4 dB below its samples on
+    // each side. Played as the same sound on both sides, straight to the device's channels, it comes out as
+    // the mixer reckons it.
+    direct = alIsExtensionPresent("AL_SOFT_direct_channels");
+    const auto prepare = [&](ALuint source) {
+      alSourcef(source, AL_MAX_GAIN, most);
+      if (direct) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    };
+    std::ranges::for_each(sources, prepare);
+    std::ranges::for_each(spares, prepare);
   }
 
   ~DeviceOutput() override {
@@ -138,13 +151,21 @@ class DeviceOutput final : public AudioOutput {
     const auto samples = clip->Samples();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                 AudioClip::kSampleRate);
+    if (direct) {
+      std::vector<float> sides(samples.size() * 2);
+      for (std::size_t i = 0; i < samples.size(); ++i) sides[2 * i] = sides[2 * i + 1] = samples[i];
+      alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, sides.data(),
+                   static_cast<ALsizei>(sides.size() * sizeof(float)), AudioClip::kSampleRate);
+    } else {
+      alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                   AudioClip::kSampleRate);
+    }
     return buffers[clip] = buffer;
   }
 
   Device device;
   Context context;
+  bool direct = false;  ///< Clips go to the device's two channels as they are.
   std::array<ALuint, kVoices> sources{};
   std::vector<Fading> fadings;  ///< The oldest first.
   std::vector<ALuint> spares;

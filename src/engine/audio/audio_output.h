@@ -15,7 +15,7 @@ class AudioOutput {
   static constexpr float kFadeSeconds = 0.005f;
 
   struct Tone {
-    float gain = 1;
+    float gain = 1;  ///< May be above 1.
     float pitch = 1;
     bool loop = false;
 

@@ -64,8 +64,10 @@ void Mixer::Update(double seconds) {
   for (Playback& playback : playbacks) playback.begun = true;
 }
 
-AudioOutput::Tone Mixer::ToneOf(const AudioSource& source) const {
-  const float gain = std::clamp(source.volume, 0.f, 1.f) * busVolumes[static_cast<int>(source.bus)];
+AudioOutput::Tone Mixer::ToneOf(const Playback& playback) const {
+  const AudioSource& source = *playback.source;
+  const float gain =
+      std::clamp(source.volume, 0.f, 1.f) * busVolumes[static_cast<int>(source.bus)] * playback.sound->Gain();
   return {gain * masterVolume, std::max(source.pitch, kLowestPitch), source.loop};
 }
 
@@ -83,7 +85,7 @@ std::shared_ptr<const AudioClip> Mixer::PickTake(const std::shared_ptr<const Aud
 
 void Mixer::Advance(Playback& playback, double seconds) {
   if (!playback.begun) return;
-  const AudioOutput::Tone tone = ToneOf(*playback.source);
+  const AudioOutput::Tone tone = ToneOf(playback);
   playback.position += seconds * tone.pitch;
   if (tone.loop) {
     playback.position = std::fmod(playback.position, playback.clip->Length());
@@ -96,7 +98,7 @@ void Mixer::Advance(Playback& playback, double seconds) {
 
 void Mixer::Assign(Playback& playback) {
   if (playback.voice) return;
-  const AudioOutput::Tone tone = ToneOf(*playback.source);
+  const AudioOutput::Tone tone = ToneOf(playback);
   // A loop may join late; an effect that missed its beginning stays unheard.
   if (tone.gain == 0 || (playback.begun && !tone.loop)) return;
   if (tone.loop && !output->Prepare(playback.clip)) return;
@@ -106,17 +108,33 @@ void Mixer::Assign(Playback& playback) {
 }
 
 float Mixer::Loudest() const {
-  float sum = 0;
+  // Step by step over the look-ahead, each voice's peak in that step, widened by how far the device may
+  // have moved the voices against each other: sounds that peak apart do not add up.
+  constexpr int kSteps = static_cast<int>(kLookAhead / kLookAheadStep);
+  std::array<float, kSteps> sums{};
   for (const Playback& playback : playbacks) {
     if (!playback.voice) continue;
-    const AudioOutput::Tone tone = ToneOf(*playback.source);
-    sum += tone.gain * playback.clip->PeakAfter(tone.loop ? 0 : playback.position);
+    const AudioOutput::Tone tone = ToneOf(playback);
+    const double length = playback.clip->Length();
+    const auto peakBetween = [&](double from, double to) {
+      if (!tone.loop) return playback.clip->PeakBetween(from, to);
+      const double span = to - from;
+      from = std::fmod(std::fmod(from, length) + length, length);
+      to = from + span;
+      if (to <= length) return playback.clip->PeakBetween(from, to);
+      return std::max(playback.clip->PeakBetween(from, length), playback.clip->PeakBetween(0, to - length));
+    };
+    for (int step = 0; step < kSteps; ++step) {
+      const double from = playback.position + (step * kLookAheadStep - kDeviceSkew) * tone.pitch;
+      const double to = playback.position + ((step + 1) * kLookAheadStep + kDeviceSkew) * tone.pitch;
+      sums[static_cast<std::size_t>(step)] += tone.gain * peakBetween(from, to);
+    }
   }
-  return sum;
+  return std::ranges::max(sums);
 }
 
 void Mixer::Sound(Playback& playback) {
-  AudioOutput::Tone tone = ToneOf(*playback.source);
+  AudioOutput::Tone tone = ToneOf(playback);
   tone.gain *= budget;
   if (!std::exchange(playback.sounding, true)) {
     playback.tone = tone;

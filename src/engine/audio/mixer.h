@@ -15,16 +15,24 @@ namespace engine::audio::detail {
 /// first, then the newest sounds. One that loses its voice plays on unheard.
 ///
 /// It also keeps the sum of the voices below full scale, however many there are: from each voice's gain and
-/// the peak of what is left of its clip it knows the loudest that they could add up to, and when that is
-/// above `kHeadroom` it turns them all down together, at once, and back up over `kRecoverySeconds`. A single
-/// sound is never loud enough to be turned down.
+/// the peaks of its clip over the next `kLookAhead`, step by step, it knows the loudest that they could add
+/// up to, and when that is above `kHeadroom` it turns them all down together, at once, and back up over
+/// `kRecoverySeconds`. So it touches only moments when loud sounds meet, and never a single sound.
 class Mixer final : public Tracked {
  public:
   /// More copies of one clip at once only add up to noise.
   static constexpr int kVoicesPerClip = 8;
-  /// The loudest that the voices may add up to.
-  static constexpr float kHeadroom = 0.9f;
+  /// The loudest that the voices may add up to: 1.4 dB below full scale, so that what the device does to
+  /// the samples on their way out (resampling to its own rate) cannot take a peak past -1 dB.
+  static constexpr float kHeadroom = 0.89f;
   static constexpr float kRecoverySeconds = 0.25f;
+  /// Seconds of each clip that the sum covers: far more than a frame and the device's delay together, so
+  /// that a slow frame is covered too.
+  static constexpr double kLookAhead = 0.25;
+  static constexpr double kLookAheadStep = 0.01;
+  /// Seconds by which the device may start voices earlier or later against each other than they were asked
+  /// for: it takes requests a period of its own at a time.
+  static constexpr double kDeviceSkew = 0.005;
 
   float masterVolume = 1;
   std::array<float, 2> busVolumes{1, 1};
@@ -55,7 +63,7 @@ class Mixer final : public Tracked {
     AudioOutput::Tone tone;
   };
 
-  AudioOutput::Tone ToneOf(const AudioSource& source) const;
+  AudioOutput::Tone ToneOf(const Playback& playback) const;
   std::shared_ptr<const AudioClip> PickTake(const std::shared_ptr<const AudioClip>& sound);
   void Advance(Playback& playback, double seconds);
   void Assign(Playback& playback);

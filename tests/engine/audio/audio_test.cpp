@@ -129,11 +129,6 @@ TEST_F(AudioTest, ABarrageNeverCrowdsOutMusicOrANewSound) {
 
 TEST_F(AudioTest, ManyVoicesAreTurnedDownTogetherAndASingleOneNever) {
   const auto& voices = Listen();
-  const auto loudest = [&] {
-    float sum = 0;
-    for (const auto& [number, voice] : voices) sum += voice.tone.gain * kLevel;
-    return sum;
-  };
   AudioSource& alone = Play("alone");
   Frame();
   EXPECT_EQ(voices.begin()->second.tone.gain, 1);
@@ -141,8 +136,9 @@ TEST_F(AudioTest, ManyVoicesAreTurnedDownTogetherAndASingleOneNever) {
   for (int i = 0; i < 20; ++i) Play(std::to_string(i));
   Frame();
   EXPECT_EQ(std::ssize(voices), 21);
-  EXPECT_LE(loudest(), audio::detail::Mixer::kHeadroom + 1e-5f);
-  EXPECT_NEAR(loudest(), audio::detail::Mixer::kHeadroom, 1e-5f);
+  const float each = voices.begin()->second.tone.gain;
+  EXPECT_NEAR(each * kLevel * 21, audio::detail::Mixer::kHeadroom, 1e-5f);
+  EXPECT_TRUE(std::ranges::all_of(voices, [&](const auto& voice) { return voice.second.tone.gain == each; }));
 
   // Once they have died away, the mix comes back up, gradually.
   const auto& mixer = audio::detail::Mixer::Get();
@@ -153,6 +149,53 @@ TEST_F(AudioTest, ManyVoicesAreTurnedDownTogetherAndASingleOneNever) {
   EXPECT_LT(mixer.Budget(), 1);
   Wait(audio::detail::Mixer::kRecoverySeconds);
   EXPECT_EQ(mixer.Budget(), 1);
+}
+
+TEST_F(AudioTest, LoudSoundsThatPeakApartAreNotTurnedDown) {
+  Listen();
+  // Loud for a tenth of a second, from `loudFrom` seconds into it, and nearly silent otherwise.
+  const auto burst = [](std::string name, float loudFrom) {
+    return std::make_shared<AudioClip>(name, 1, [loudFrom](std::span<float> samples) {
+      for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double seconds = static_cast<double>(i) / AudioClip::kSampleRate;
+        samples[i] = seconds >= loudFrom && seconds < loudFrom + 0.1 ? 0.6f : 0.01f;
+      }
+    });
+  };
+  auto& late = Spawn<AudioSource>();
+  late.clip = burst("late", 0.5f);
+  auto& early = Spawn<AudioSource>();
+  early.clip = burst("early", 0);
+  late.Play();
+  Wait(0.35);
+  early.Play();
+  const auto& mixer = audio::detail::Mixer::Get();
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame();
+    EXPECT_EQ(mixer.Budget(), 1) << "frame " << frame;
+  }
+  // Played so that their bursts meet, the two are turned down.
+  late.Play();
+  Wait(0.5);
+  early.Play();
+  Frame();
+  EXPECT_LT(mixer.Budget(), 1);
+}
+
+TEST_F(AudioTest, AClipHeardAboveItsSamplesCountsAtItsGain) {
+  const auto& voices = Listen();
+  auto& music = Spawn<AudioSource>();
+  music.clip = std::make_shared<AudioClip>(
+      "music", 1, [](std::span<float> samples) { std::ranges::fill(samples, 0.2f); }, 8);
+  music.volume = 0.05f;
+  music.Play();
+  Frame();
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_FLOAT_EQ(voices.begin()->second.tone.gain, 0.4f);
+  // Turned all the way up, it would pass full scale alone, and is held below it.
+  music.volume = 1;
+  Frame();
+  EXPECT_FLOAT_EQ(voices.begin()->second.tone.gain * 0.2f, audio::detail::Mixer::kHeadroom);
 }
 
 TEST_F(AudioTest, EachPlayPicksATakeButNeverTheSameTwiceInARow) {
