@@ -51,6 +51,8 @@ constexpr Usable<float> kTurnSpeed{-1e36f, 1e36f};
 /// In banners of the standard height. The controls stand 182 units above the foot of the screen, so a
 /// taller strip would lie over the Play button and the upgrades, and one of the whole screen over everything.
 constexpr Usable<float> kBanner = AtMost(3.6f);
+/// Below zero a rocket would heal what it hits, by more than the guns can ever take away again.
+constexpr Usable<int> kDamage = AtLeast(0);
 
 /// A text that is there but does not parse, or gives a value outside `usable`, is refused with a warning.
 template <class Value>
@@ -134,7 +136,7 @@ void RemoteManager::Init() {
   cardDropRate = static_cast<float>(Int("default_card_drop_rate", 100));
   dropRateShatterCount = Int("drop_rate_shatter_count", 10);
   shatterDestroyWaitTime = Int("shatter_destroy_wait_time", 15);
-  rocketDamage = Int("rocket_damage", 50);
+  rocketDamage = Int("rocket_damage", 50, kDamage);
   cameraRotateSpeed = Float("camera_rotate_speed", 80, kTurnSpeed);
   helicopterDamageMultiplier = Float("helicopter_damage_multiplier", 1, kMultiplier);
   helicopterFireRate = Float("helicopter_fire_rate", 0.25f);

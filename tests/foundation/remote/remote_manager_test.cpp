@@ -104,6 +104,7 @@ const KeyRange kRanges[] = {
     {"max_wagon_count", Read<&RemoteManager::MaxWagonCount>, 15, true, kAnyWhole},
     {"brick_earn_divider", Read<&RemoteManager::BrickEarnDivider>, 6, true, kAnyWhole},
     {"brick_fly_percent", Read<&RemoteManager::BrickFlyPercent>, 0.2f, false, kNotPositive},
+    {"rocket_damage", Read<&RemoteManager::RocketDamage>, 50, true, {{"1000000000", 1e9}, {"0", 0}}},
 };
 
 TEST_F(RemoteManagerTest, ANumberOutsideTheRangeInWhichTheGameWorksGivesTheBuiltInValueWithOneWarning) {
