@@ -325,9 +325,11 @@ TEST_F(Battle, StandsNearItsLoudnessWithTheMenuMusicBelowIt) {
 }
 
 TEST_F(Battle, AFullTrainSoundsFullerThanThreeWagons) {
+  // Long enough for the short train's few shots and the long one's many to settle into their pace.
+  constexpr double kFightSeconds = 15;
   const auto listen = [this](const Levels& train) {
     Tape& tape = Open(train);
-    Fight(10);
+    Fight(kFightSeconds);
     const int shots = tape.starts["Shot"];
     return std::pair(shots, loudness::Integrated(Heard(tape.Samples())));
   };
