@@ -27,6 +27,8 @@ showed_the_picture() {
 }
 
 await showed_something
+# A control takes no press in its first half second on the screen; a player's eye waits for it too.
+sleep 1
 xdotool mousemove --window "$window" "$x" "$y" click 1
 await showed_the_picture
 kill -TERM "$pid"
